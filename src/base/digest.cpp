@@ -1,0 +1,49 @@
+#include "base/digest.h"
+
+#include <array>
+
+#include "base/error.h"
+
+namespace vorlane {
+
+Digest::Digest(const EVP_MD* algorithm) : context_(EVP_MD_CTX_new()) {
+  if (!context_ || EVP_DigestInit_ex(context_.get(), algorithm, nullptr) != 1) {
+    throw Error("the digest algorithm is not available");
+  }
+}
+
+Digest& Digest::add(std::string_view bytes) {
+  EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size());
+  return *this;
+}
+
+std::string Digest::finish() {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned length = 0;
+  EVP_DigestFinal_ex(context_.get(), digest.data(), &length);
+  return {digest.begin(), digest.begin() + length};
+}
+
+std::string to_hex(std::string_view bytes) {
+  constexpr std::string_view digits = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(bytes.size() * 2);
+  for (const unsigned char byte : bytes) hex += {digits[byte >> 4], digits[byte & 0xF]};
+  return hex;
+}
+
+std::string sha1_hex(std::string_view bytes) {
+  // Ids are made by the thousand, and looking the algorithm up costs more than the digest.
+  static const EVP_MD* const sha1 = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+  return to_hex(Digest(sha1).add(bytes).finish());
+}
+
+std::string sha256_hex(std::string_view bytes) {
+  return to_hex(Digest(EVP_sha256()).add(bytes).finish());
+}
+
+std::string short_id(std::string_view text, size_t digits) {
+  return sha1_hex(text).substr(0, digits);
+}
+
+}  // namespace vorlane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <openssl/evp.h>
+
+#include <string>
+#include <string_view>
+
+#include "base/handle.h"
+
+namespace vorlane {
+
+/// A digest of bytes that arrive in pieces: `Digest(EVP_sha256())`.
+class Digest {
+ public:
+  explicit Digest(const EVP_MD* algorithm);
+  Digest& add(std::string_view bytes);
+  /// The raw digest.
+  std::string finish();
+
+ private:
+  Handle<EVP_MD_CTX, EVP_MD_CTX_free> context_;
+};
+
+std::string to_hex(std::string_view bytes);
+std::string sha1_hex(std::string_view bytes);
+std::string sha256_hex(std::string_view bytes);
+
+/// The first `digits` hexadecimal digits of the text's SHA-1 digest.
+std::string short_id(std::string_view text, size_t digits);
+
+}  // namespace vorlane

@@ -1,0 +1,124 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "base/error.h"
+
+namespace vorlane::platform {
+
+namespace filesystem = std::filesystem;
+
+bool is_file(const Path& path) {
+  std::error_code ignored;
+  return filesystem::is_regular_file(path, ignored);
+}
+
+bool is_folder(const Path& path) {
+  std::error_code ignored;
+  return filesystem::is_directory(path, ignored);
+}
+
+bool is_executable_file(const Path& path) {
+  return is_file(path) && access(path.c_str(), X_OK) == 0;
+}
+
+std::vector<Path> list_folder(const Path& folder) {
+  std::vector<Path> entries;
+  std::error_code failure;
+  for (filesystem::directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure)) {
+    entries.push_back(entry->path());
+  }
+  std::ranges::sort(entries);
+  return entries;
+}
+
+void create_folders(const Path& folder) {
+  std::error_code failure;
+  filesystem::create_directories(folder, failure);
+  if (failure) throw SystemError(failure.value());
+}
+
+void create_private_folder(const Path& folder) {
+  create_folders(folder);
+  std::error_code failure;
+  filesystem::permissions(folder, filesystem::perms::group_all | filesystem::perms::others_all,
+                          filesystem::perm_options::remove, failure);
+  if (failure) throw SystemError(failure.value());
+}
+
+void remove_quietly(const Path& path) {
+  std::error_code ignored;
+  filesystem::remove_all(path, ignored);
+}
+
+void rename_path(const Path& from, const Path& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) throw SystemError();
+}
+
+std::optional<OpenFile> open_file(const Path& path) {
+  // Without O_NONBLOCK, opening a named pipe would wait for its writer.
+  const int number = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (number < 0) return std::nullopt;
+  Descriptor descriptor(number);
+  struct stat status{};
+  if (fstat(number, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  fcntl(number, F_SETFL, 0);
+  return OpenFile{std::move(descriptor), static_cast<uint64_t>(status.st_size)};
+}
+
+std::optional<std::string> read_file(const Path& path) {
+  const auto file = open_file(path);
+  if (!file) return std::nullopt;
+  std::string bytes(file->size, '\0');
+  for (size_t filled = 0; filled < bytes.size();) {
+    const ssize_t count = TEMP_FAILURE_RETRY(read(file->descriptor.get(), &bytes[filled], bytes.size() - filled));
+    if (count <= 0) return std::nullopt;
+    filled += count;
+  }
+  return bytes;
+}
+
+bool write_new_file(const Path& path, std::string_view bytes) {
+  const int number = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (number < 0 && errno == EEXIST) return false;
+  const Descriptor file(number);
+  try {
+    file.write_all(bytes);
+  } catch (const Error&) {
+    remove_quietly(path);
+    throw;
+  }
+  return true;
+}
+
+void replace_file(const Path& path, std::string_view bytes) {
+  PendingFile file(Path(path) += ".tmp");
+  file.write(bytes);
+  file.commit(path);
+}
+
+PendingFile::PendingFile(Path working_path)
+    : path_(std::move(working_path)),
+      descriptor_(open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666)) {}
+
+PendingFile::~PendingFile() {
+  if (!committed_) remove_quietly(path_);
+}
+
+void PendingFile::commit(const Path& final_path) {
+  if (fdatasync(descriptor_.get()) != 0) throw SystemError();
+  descriptor_ = {};  // A program cannot be started while it is open for writing.
+  rename_path(path_, final_path);
+  committed_ = true;
+}
+
+FolderLock::FolderLock(const Path& folder) : folder_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (TEMP_FAILURE_RETRY(flock(folder_.get(), LOCK_EX)) != 0) throw SystemError();
+}
+
+}  // namespace vorlane::platform
