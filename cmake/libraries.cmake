@@ -1,0 +1,22 @@
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+# Makes the target PkgConfig::NAME.
+function(system_library name)
+  pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+endfunction()
+
+system_library(archive libarchive)
+system_library(audio libavformat libavcodec libavutil libswresample)
+system_library(brotli libbrotlidec)
+system_library(crypto libcrypto)
+system_library(curl libcurl)
+system_library(fmt fmt)
+system_library(icu icu-uc)
+system_library(json nlohmann_json)
+system_library(microhttpd libmicrohttpd)
+system_library(re2 re2)
+system_library(secret libsecret-1)
+system_library(sqlite sqlite3)
+system_library(webkit webkit2gtk-4.1>=2.40)
+system_library(xml libxml-2.0)

@@ -1,0 +1,20 @@
+# Builds the page with Vite and turns it into the source file EMBEDDED_FILES.
+find_program(NODE node REQUIRED)
+
+set(EMBEDDED_FILES ${PROJECT_BINARY_DIR}/generated/embedded_files.cpp)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/generated)
+file(GLOB_RECURSE page_sources CONFIGURE_DEPENDS pages/src/* assets/*)
+list(FILTER page_sources EXCLUDE REGEX "\\.test\\.tsx?$")
+
+add_custom_command(
+  OUTPUT ${EMBEDDED_FILES}
+  COMMAND ${CMAKE_COMMAND} -E env VORLANE_MAKER_DOMAIN=${VORLANE_MAKER_DOMAIN}
+          ${NODE} node_modules/vite/bin/vite.js build pages --outDir ${PROJECT_BINARY_DIR}/pages --logLevel warn
+  COMMAND ${NODE} tools/embed-files.mjs ${PROJECT_BINARY_DIR}/pages assets/logo.svg ${EMBEDDED_FILES}
+  DEPENDS ${page_sources} pages/index.html pages/vite.config.ts package-lock.json tools/embed-files.mjs
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  COMMENT "Building the pages"
+  VERBATIM)
+
+add_library(vorlane_embedded_files STATIC ${EMBEDDED_FILES})
+target_include_directories(vorlane_embedded_files PRIVATE src)

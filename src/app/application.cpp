@@ -1,0 +1,47 @@
+#include "app/application.h"
+
+#include <cstdio>
+
+#include "app/commands.h"
+#include "app/services.h"
+#include "core/settings.h"
+
+namespace vorlane::app {
+
+Application::Application(const Setup& setup)
+    : services_(std::make_unique<Services>(setup)), commands_(services_->state.tasks) {
+  platform::ignore_broken_pipes();
+  apply_stored_settings(state());
+  add_commands(commands_, *services_);
+  state().tasks.start([this, trial = setup.bundle_trial] { services_->bundles.ota_commit_and_switch(trial); });
+}
+
+Application::~Application() {
+  state().jobs.cancel_all();
+  state().tasks.stop();
+}
+
+AppState& Application::state() {
+  return services_->state;
+}
+
+uint16_t Application::page_port() const {
+  return services_->page_server.port();
+}
+
+std::string Application::page_origin() const {
+  return services_->page_server.origin();
+}
+
+std::string Application::file_address_prefix() const {
+  return services_->page_server.file_address_prefix();
+}
+
+int report_failed_start(const std::exception& failure) {
+  const bool is_plain = dynamic_cast<const CannotStart*>(&failure) != nullptr;
+  const char* const prefix = is_plain ? "Vorlane" : "Failed to setup app: error encountered during setup hook";
+  std::fprintf(stderr, "%s: %s\n", prefix, failure.what());
+  return EXIT_FAILURE;
+}
+
+}  // namespace vorlane::app

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "app/command_table.h"
+#include "app/setup.h"
+#include "core/app_state.h"
+
+namespace vorlane::app {
+
+struct Services;
+
+/// The whole program but for its window.
+class Application {
+ public:
+  /// The set-up hook. What it throws stops the start.
+  explicit Application(const Setup& setup);
+  /// Waits for the tasks. The product never does: it leaves through `platform::exit_now`.
+  ~Application();
+
+  const CommandTable& commands() const { return commands_; }
+  AppState& state();
+
+  uint16_t page_port() const;
+  std::string page_origin() const;
+  std::string file_address_prefix() const;
+
+ private:
+  std::unique_ptr<Services> services_;
+  CommandTable commands_;
+};
+
+/// Writes the one line that says why the application did not start, and answers the exit code.
+int report_failed_start(const std::exception& failure);
+
+}  // namespace vorlane::app

@@ -1,0 +1,28 @@
+#include "app/services.h"
+
+#include "core/data_folder.h"
+#include "core/schema.h"
+
+namespace vorlane::app {
+namespace {
+
+AppState open_app_state(const Setup& setup) {
+  const platform::Environment& environment = setup.launch.environment;
+  const Path data_dir = data_folder(environment);
+  platform::create_private_folder(data_dir);
+  return {
+      .data_dir = data_dir,
+      .db = Guarded(open_database(data_dir)),
+      .environment = environment,
+      .network = net::Network(setup.network, environment),
+      .credentials = setup.credentials,
+      .desktop = setup.desktop,
+  };
+}
+
+}  // namespace
+
+Services::Services(const Setup& setup)
+    : state(open_app_state(setup)), bundles(state), page_server(bundles, state.downloads_folder(), setup.page_ports) {}
+
+}  // namespace vorlane::app

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/setup.h"
+#include "core/app_state.h"
+#include "delivery/page_bundles.h"
+#include "delivery/page_server.h"
+
+namespace vorlane::app {
+
+/// Everything that lives for the run, in the order in which it is set up.
+struct Services {
+  explicit Services(const Setup& setup);
+
+  AppState state;
+
+  delivery::PageBundles bundles;
+  delivery::PageServer page_server;
+};
+
+}  // namespace vorlane::app

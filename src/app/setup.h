@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/desktop.h"
+#include "manifest/configuration.h"
+#include "net/network_options.h"
+#include "platform/credential_store.h"
+#include "platform/this_process.h"
+
+namespace vorlane::app {
+
+/// The application's seams. The product leaves all that have a default as they are.
+struct Setup {
+  platform::Launch launch;
+  Desktop& desktop;
+  platform::CredentialStore& credentials;
+
+  net::NetworkOptions network;
+  manifest::PortRange page_ports = manifest::page_ports;
+  /// How long a new page bundle has to report that it started.
+  Duration bundle_trial = 15s;
+  std::string update_key{manifest::update_public_key};
+  /// Where agent tools are looked for, when not on the extended search path.
+  std::optional<std::vector<Path>> agent_folders;
+};
+
+}  // namespace vorlane::app

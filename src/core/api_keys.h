@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/app_state.h"
+
+// Keys live in the credential store and nowhere else. Its calls can block, so none runs on the window's thread.
+namespace vorlane {
+
+/// None when there is no such entry, and when the store fails.
+std::optional<std::string> get_api_key(AppState& app, const std::string& entry);
+bool has_api_key(AppState& app, const std::string& entry);
+/// Stores the trimmed key. An empty one deletes the entry.
+void set_api_key(AppState& app, const std::string& entry, const std::string& key);
+
+}  // namespace vorlane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "base/guarded.h"
+#include "base/tasks.h"
+#include "core/database.h"
+#include "core/desktop.h"
+#include "core/jobs.h"
+#include "net/network.h"
+#include "platform/credential_store.h"
+#include "platform/environment.h"
+
+namespace vorlane {
+
+/// What every command shares, for the whole run.
+struct AppState {
+  Path downloads_folder() const { return data_dir / "downloads"; }
+
+  const Path data_dir;
+  /// Held for the statements of one step, never across a request, a child process or a wait.
+  Guarded<Database> db;
+  JobRegistry jobs;
+
+  const platform::Environment environment;
+  net::Network network;
+  /// The browser whose login the download tool borrows; empty for none.
+  Guarded<std::string> cookie_browser;
+  platform::CredentialStore& credentials;
+  Desktop& desktop;
+  /// Asynchronous commands and whatever they leave running.
+  Tasks tasks;
+};
+
+}  // namespace vorlane

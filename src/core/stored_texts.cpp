@@ -1,0 +1,52 @@
+#include "core/stored_texts.h"
+
+#include "base/digest.h"
+#include "base/error.h"
+#include "base/random.h"
+
+namespace vorlane {
+
+std::optional<std::string> get_setting(Database& db, std::string_view key) {
+  return db.prepare("SELECT value FROM settings WHERE key=?1").value<std::string>(key);
+}
+
+void put_setting(Database& db, std::string_view key, std::string_view value) {
+  db.prepare("INSERT OR REPLACE INTO settings(key,value) VALUES(?1,?2)").run(key, value);
+}
+
+std::string install_id(Database& db) {
+  try {
+    if (auto id = get_setting(db, "install")) return *id;
+  } catch (const Error&) {
+    // An unreadable id is replaced.
+  }
+  std::string id = random_uuid();
+  try {
+    put_setting(db, "install", id);
+  } catch (const Error&) {
+    // The next call makes another.
+  }
+  return id;
+}
+
+std::optional<std::string> fetch_blob(Database& db, std::string_view owner, std::string_view kind) {
+  return db.prepare("SELECT data FROM blobs WHERE episode_id=?1 AND kind=?2").value<std::string>(owner, kind);
+}
+
+void put_blob(Database& db, std::string_view owner, std::string_view kind, std::string_view data) {
+  db.prepare("INSERT OR REPLACE INTO blobs(episode_id,kind,data) VALUES(?1,?2,?3)").run(owner, kind, data);
+}
+
+std::string tr_cache_key(std::string_view target_language, std::string_view source_text) {
+  return short_id(fmt::format("{}|{}", target_language, source_text), 24);
+}
+
+std::optional<std::string> get_tr_cache(Database& db, std::string_view key) {
+  return db.prepare("SELECT value FROM tr_cache WHERE key=?1").value<std::string>(key);
+}
+
+void put_tr_cache(Database& db, std::string_view key, std::string_view value) {
+  db.prepare("INSERT OR REPLACE INTO tr_cache(key,value) VALUES(?1,?2)").run(key, value);
+}
+
+}  // namespace vorlane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/database.h"
+
+// The three tables of keyed texts: settings rows, blobs and the translation cache. A missing row is none.
+namespace vorlane {
+
+std::optional<std::string> get_setting(Database& db, std::string_view key);
+void put_setting(Database& db, std::string_view key, std::string_view value);
+
+/// A random id of this installation, made on first use. Never fails.
+std::string install_id(Database& db);
+
+/// The owner is an episode, a show or a name of the page's own.
+std::optional<std::string> fetch_blob(Database& db, std::string_view owner, std::string_view kind);
+void put_blob(Database& db, std::string_view owner, std::string_view kind, std::string_view data);
+
+std::string tr_cache_key(std::string_view target_language, std::string_view source_text);
+std::optional<std::string> get_tr_cache(Database& db, std::string_view key);
+void put_tr_cache(Database& db, std::string_view key, std::string_view value);
+
+}  // namespace vorlane

@@ -1,0 +1,72 @@
+#include "delivery/page_bundles.h"
+
+#include "base/json.h"
+#include "manifest/configuration.h"
+
+namespace vorlane::delivery {
+
+void to_json(OrderedJson& json, const UiReadyInfo& info) {
+  json = {{"shell", manifest::version}, {"build", info.build}};
+}
+
+PageBundles::PageBundles(AppState& app) : app_(app), served_ui_folder_(select_ui_bundle_at_start()) {}
+
+std::optional<Path> PageBundles::select_ui_bundle_at_start() const {
+  const auto lock = lock_state();
+  BundleState state = read_ui_state(app_.data_dir);
+  state.fail_booting();  // The last run ended before its page confirmed.
+
+  const auto if_sound = [&](std::optional<Build> build) {
+    return usable_folder(build) && !state.has_failed(*build) ? build : std::nullopt;
+  };
+  state.booting = if_sound(std::exchange(state.staged, std::nullopt));
+  state.committed = if_sound(state.committed);
+  write_state_if_possible(state);
+  return usable_folder(state.booting ? state.booting : state.committed);
+}
+
+UiReadyInfo PageBundles::ui_ready() {
+  const auto lock = lock_state();
+  BundleState state = read_ui_state(app_.data_dir);
+  if (state.booting) {
+    state.committed = std::exchange(state.booting, std::nullopt);
+    write_state_if_possible(state);
+  }
+  prune_ui_bundles(app_.data_dir, state);
+  return {state.committed};
+}
+
+void PageBundles::ota_commit_and_switch(Duration time_limit) {
+  app_.tasks.stopping().sleep_for(time_limit);
+  const auto lock = lock_state();
+  BundleState state = read_ui_state(app_.data_dir);
+  if (!state.booting) return;
+  state.fail_booting();
+  write_state_if_possible(state);
+  served_ui_folder_.set(usable_folder(state.committed));
+  app_.desktop.reload_page();
+}
+
+std::optional<platform::FolderLock> PageBundles::lock_state() const {
+  try {
+    platform::create_folders(ui_folder(app_.data_dir));
+    return platform::FolderLock(ui_folder(app_.data_dir));
+  } catch (const Error&) {
+    return std::nullopt;  // Without the folder there is no state to guard.
+  }
+}
+
+void PageBundles::write_state_if_possible(const BundleState& state) const {
+  try {
+    write_ui_state(app_.data_dir, state);
+  } catch (const Error&) {
+    // The page must appear even on a full disk. The next read sees the older state.
+  }
+}
+
+std::optional<Path> PageBundles::usable_folder(std::optional<Build> build) const {
+  if (!build || !ui_bundle_has_index(app_.data_dir, *build)) return std::nullopt;
+  return ui_bundle_dir(app_.data_dir, *build);
+}
+
+}  // namespace vorlane::delivery

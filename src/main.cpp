@@ -1,0 +1,17 @@
+#include "app/application.h"
+#include "platform/secret_service.h"
+#include "shell/window.h"
+
+using namespace vorlane;
+
+int main(int argument_count, char** arguments) {
+  const auto launch = platform::Launch::of_this_process(argument_count, arguments);
+  try {
+    shell::Window window({.launch = launch});
+    platform::SecretService keyring{std::string(manifest::identifier)};
+    app::Application application({.launch = launch, .desktop = window, .credentials = keyring});
+    window.run(application);
+  } catch (const std::exception& failure) {
+    platform::exit_now(app::report_failed_start(failure));
+  }
+}

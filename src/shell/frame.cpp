@@ -1,0 +1,80 @@
+#include "shell/frame.h"
+
+#include "manifest/configuration.h"
+#include "manifest/embedded_files.h"
+#include "shell/glib.h"
+
+namespace vorlane::shell {
+namespace {
+
+constexpr int initial_width = 1360;
+constexpr int initial_height = 880;
+constexpr int least_width = 980;
+constexpr int least_height = 640;
+
+/// Where the system cannot draw SVG the window does without.
+void set_icon(GtkWindow* window) {
+  const auto logo = manifest::logo_image;
+  const Ref<GInputStream> bytes(g_memory_input_stream_new_from_data(logo.data(), std::ssize(logo), nullptr));
+  const Ref<GdkPixbuf> icon(gdk_pixbuf_new_from_stream_at_scale(bytes.get(), 128, 128, TRUE, nullptr, nullptr));
+  gtk_window_set_icon(window, icon.get());
+}
+
+}  // namespace
+
+Frame::Frame(WebKitWebView* view, Bridge& bridge)
+    : view_(view),
+      window_(GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL))),
+      menu_(build_app_menu(window_, view, [&bridge] { bridge.emit("open-settings", "null"); })) {
+  gtk_window_set_title(window_, std::string(manifest::product_name).c_str());
+  gtk_window_set_default_size(window_, initial_width, initial_height);
+  gtk_widget_set_size_request(GTK_WIDGET(view), least_width, least_height);
+
+  GtkWidget* const column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  gtk_box_pack_start(GTK_BOX(column), menu_.bar, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(column), GTK_WIDGET(view), TRUE, TRUE, 0);
+  gtk_container_add(GTK_CONTAINER(window_), column);
+
+  connect(window_, "window-state-event", [this](GtkWidget*, GdkEventWindowState* event) -> gboolean {
+    gtk_widget_set_visible(menu_.bar, (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) == 0 ? TRUE : FALSE);
+    return FALSE;
+  });
+  // The page's own focus events also fire when the focus merely moves into the video player's frame.
+  connect(window_, "notify::is-active", [&bridge](GtkWindow* window, GParamSpec*) {
+    bridge.emit("window-focus", gtk_window_is_active(window) != 0 ? "true" : "false");
+  });
+  connect(window_, "delete-event", [this](GtkWidget*, GdkEvent*) -> gboolean {
+    close();
+    return TRUE;
+  });
+  connect(view, "close", [](WebKitWebView*) { gtk_main_quit(); });
+}
+
+void Frame::run_until_closed() {
+  gtk_widget_show_all(GTK_WIDGET(window_));
+  gtk_widget_grab_focus(GTK_WIDGET(view_));
+  set_icon(window_);
+  gtk_main();
+}
+
+void Frame::close() {
+  webkit_web_view_try_close(view_);
+}
+
+void Frame::set_fullscreen(bool value) {
+  value ? gtk_window_fullscreen(window_) : gtk_window_unfullscreen(window_);
+}
+
+void Frame::start_dragging() {
+  GdkDevice* const pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+  int x = 0;
+  int y = 0;
+  gdk_device_get_position(pointer, nullptr, &x, &y);
+  gtk_window_begin_move_drag(window_, GDK_BUTTON_PRIMARY, x, y, GDK_CURRENT_TIME);
+}
+
+void Frame::set_settings_label(const std::string& label) {
+  gtk_menu_item_set_label(menu_.settings_item, label.c_str());
+}
+
+}  // namespace vorlane::shell

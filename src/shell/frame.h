@@ -1,0 +1,31 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <string>
+
+#include "shell/bridge.h"
+#include "shell/menu.h"
+
+namespace vorlane::shell {
+
+/// The native window around the web view, with its menu. Only the window's thread may use it.
+class Frame {
+ public:
+  Frame(WebKitWebView* view, Bridge& bridge);
+
+  void run_until_closed();
+  /// Lets the page save first.
+  void close();
+
+  void set_fullscreen(bool value);
+  void start_dragging();
+  void set_settings_label(const std::string& label);
+
+ private:
+  WebKitWebView* view_;
+  GtkWindow* window_;
+  AppMenu menu_;
+};
+
+}  // namespace vorlane::shell

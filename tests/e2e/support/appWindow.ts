@@ -1,0 +1,201 @@
+import { execFileSync } from "node:child_process";
+import { writeFileSync } from "node:fs";
+import type { Home } from "./home";
+import { built, isRunning } from "./program";
+import type { StandIn } from "./standIn";
+import { waitFor } from "./wait";
+import { WebDriver } from "./webDriver";
+
+const elementKey = "element-6066-11e4-a52e-4f735466cecf";
+type ElementReference = Record<typeof elementKey, string>;
+
+/** The real window, driven as a user would. Elements are named by a CSS selector and, if need be, a text inside. */
+export class AppWindow {
+  /** What the application asked of the desktop, as "restart" or "open https://example.com". */
+  readonly desktopActions: string[] = [];
+  /** The page port of each start, of which a restart makes another. */
+  readonly ports: number[] = [];
+
+  private constructor(readonly driver: WebDriver) {
+    driver.lines.on("line", (text) => {
+      const line = text.startsWith("{") ? JSON.parse(text) : {};
+      if (line.ready) this.ports.push(line.ready.port);
+      if (line.desktop)
+        this.desktopActions.push(`${line.desktop} ${line.target ?? ""}`.trim());
+    });
+  }
+
+  /** For the dark theme, set GTK_THEME to "Adwaita:dark" in the home's environment. */
+  static async open(
+    home: Home,
+    outside: StandIn,
+    args: string[] = [],
+  ): Promise<AppWindow> {
+    const app = new AppWindow(await WebDriver.start(home));
+    try {
+      await app.driver.startSession(built("vorlane-harness"), [
+        "--window",
+        "--outside",
+        outside.address(),
+        ...args,
+      ]);
+      await app.until(
+        () => "__VORLANE__" in window && document.readyState === "complete",
+      );
+    } catch (cause) {
+      await app.kill();
+      throw new Error(`The window did not open: ${app.driver.errors}`, {
+        cause,
+      });
+    }
+    return app;
+  }
+
+  /** Runs the function in the page, so it can use nothing from around it. It may be asynchronous. */
+  run<Args extends unknown[], Value>(
+    script: (...args: Args) => Value,
+    ...args: Args
+  ): Promise<Awaited<Value>> {
+    // tsx, which runs the benchmarks, wraps inner functions in calls of `__name`.
+    const source = `const __name = (value) => value; return (${script}).apply(null, arguments)`;
+    return this.driver.send("POST", "/execute/sync", { script: source, args });
+  }
+
+  /** Waits for the function, run in the page, to answer something truthy. */
+  until<Args extends unknown[], Value>(
+    script: (...args: Args) => Value,
+    ...args: Args
+  ) {
+    return waitFor(`${script} ${JSON.stringify(args)}`, () =>
+      this.run(script, ...args),
+    );
+  }
+
+  /** Calls a command from the page. */
+  async invoke<Answer = unknown>(
+    name: string,
+    args: object = {},
+  ): Promise<Answer> {
+    const outcome = await this.run(
+      (command, values) =>
+        window.__VORLANE__.invoke<Answer>(command, values).then(
+          (answer) => ({ answer }),
+          (rejection: string) => ({ rejection }),
+        ),
+      name,
+      args,
+    );
+    if ("rejection" in outcome) throw new Error(outcome.rejection);
+    return outcome.answer;
+  }
+
+  /** Waits for the element to be on screen, and answers the driver's path to it. */
+  async find(selector: string, text = ""): Promise<string> {
+    const found = await this.until(firstShown, selector, text);
+    return `/element/${(found as unknown as ElementReference)[elementKey]}`;
+  }
+
+  texts(selector: string): Promise<string[]> {
+    return this.run(
+      (all) =>
+        [...document.querySelectorAll(all)].map(
+          (each) => each.textContent?.trim() ?? "",
+        ),
+      selector,
+    );
+  }
+
+  /** Tries again while the element is covered, moving or being replaced. */
+  async click(selector: string, text = ""): Promise<void> {
+    await waitFor(`a click on ${selector} ${text}`, async () => {
+      await this.driver.send(
+        "POST",
+        `${await this.find(selector, text)}/click`,
+        {},
+      );
+      return true;
+    });
+  }
+
+  async type(selector: string, text: string): Promise<void> {
+    await this.driver.send("POST", `${await this.find(selector)}/value`, {
+      text,
+    });
+  }
+
+  /** Real key presses through the window system, such as "ctrl+comma" or "Return". */
+  press(...keys: string[]): void {
+    xdotool(
+      "windowactivate",
+      "--sync",
+      this.nativeWindow(),
+      "key",
+      "--clearmodifiers",
+      ...keys,
+    );
+  }
+
+  resize(width: number, height: number): void {
+    xdotool(
+      "windowsize",
+      "--sync",
+      this.nativeWindow(),
+      String(width),
+      String(height),
+    );
+  }
+
+  async screenshot(file: string): Promise<void> {
+    writeFileSync(
+      file,
+      await this.driver.send<string>("GET", "/screenshot"),
+      "base64",
+    );
+  }
+
+  /** Closes the window as a user would, which lets the page save, and waits for the process to end. */
+  async close(): Promise<void> {
+    const process = this.process();
+    this.press("alt+F4");
+    await waitFor("the application to end", () => !isRunning(process));
+    await this.kill();
+  }
+
+  kill(): Promise<void> {
+    return this.driver.kill();
+  }
+
+  nativeWindow(): string {
+    return xdotool(
+      "search",
+      "--sync",
+      "--all",
+      "--onlyvisible",
+      "--pid",
+      String(this.process()),
+      "--name",
+      "^Vorlane$",
+    );
+  }
+
+  private process(): number {
+    const [, harness] = this.driver.processes();
+    if (harness === undefined) throw new Error("The application has ended");
+    return harness;
+  }
+}
+
+export function xdotool(...words: string[]): string {
+  return execFileSync("xdotool", words, {
+    encoding: "utf8",
+    timeout: 30_000,
+  }).trim();
+}
+
+function firstShown(selector: string, text: string): Element | undefined {
+  return [...document.querySelectorAll(selector)].find(
+    (element) =>
+      element.getClientRects().length > 0 &&
+      (element.textContent ?? "").includes(text),
+  );
+}
