@@ -66,7 +66,7 @@ test("no view shows Chinese without looking it up", () => {
 test("every translation has the placeholders of its source text", () => {
   // A named placeholder may come twice; unnamed ones are filled in order, so their number counts.
   function placeholdersOf(text: string) {
-    const all = text.match(placeholder) ?? [];
+    const all: string[] = text.match(placeholder) ?? [];
     return all
       .filter((each, index) => each === "{}" || all.indexOf(each) === index)
       .sort()

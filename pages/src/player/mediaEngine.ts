@@ -26,6 +26,7 @@ export function attachMediaEngine(
   // Until a source has been moved to where the user left off, its position of 0 must not be taken for progress.
   let positioned = false;
   let wantedPosition: number | undefined;
+  let stalledAt: number | undefined;
 
   function play() {
     if (media.error) media.load();
@@ -62,13 +63,25 @@ export function attachMediaEngine(
     });
   });
   on("timeupdate", () => {
+    // After a seek WebKit says "waiting" but never "playing": only the moving position shows that it goes on.
+    if (
+      stalledAt !== undefined &&
+      !media.seeking &&
+      Math.abs(media.currentTime - stalledAt) > 0.1
+    ) {
+      stalledAt = undefined;
+      setLoading(false);
+    }
     if (positioned) reportProgress(episode, media.currentTime, media.duration);
   });
   on("play", () => {
     reportState(episode.id, { playing: true });
     setLoading(media.readyState < haveFutureData);
   });
-  on("waiting", () => setLoading(true));
+  on("waiting", () => {
+    stalledAt = media.currentTime;
+    setLoading(true);
+  });
   on("playing", () => setLoading(false));
   on("pause", () => {
     if (positioned) saveProgress(episode.id, media.currentTime);

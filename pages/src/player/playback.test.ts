@@ -100,6 +100,15 @@ test("listening is logged every twenty seconds and at a pause, without the time 
   expect(loggedSeconds()).toEqual([20, 7]);
 });
 
+test("a stall is over once the position moves, even without a word from the element", () => {
+  const { send, playFor } = startPlaying(anEpisode());
+  send("waiting");
+  send("timeupdate");
+  expect(appStore.getState().loadingSince).toBeDefined();
+  playFor(1);
+  expect(appStore.getState().loadingSince).toBeUndefined();
+});
+
 test("the engine follows the volume, and unmuting at zero is audible", () => {
   const { media } = startPlaying(anEpisode());
   setVolume(0);

@@ -1,4 +1,4 @@
-import { afterEach, beforeEach } from "vitest";
+import { beforeEach } from "vitest";
 import { setLanguage } from "../i18n/language";
 import { appStore } from "../state/appStore";
 
@@ -54,13 +54,11 @@ class FakeShell {
 export function installFakeShell() {
   const shell = new FakeShell();
   beforeEach(() => {
+    shell.reset();
+    localStorage.clear();
     window.__VORLANE__ = shell;
     appStore.setState(appStore.getInitialState(), true);
     setLanguage("zh-CN");
-  });
-  afterEach(() => {
-    shell.reset();
-    localStorage.clear();
   });
   return shell;
 }

@@ -27,9 +27,13 @@ test.each([
     openAndPlay(episode);
     const source = openVideo();
     await source.switchToDirect("");
-    // An element and the HLS library can both report the same failure.
-    while (source.phase.getState().kind === "direct")
-      await Promise.all([source.streamFailed(), source.streamFailed()]);
+    for (let failure = 0; failure < expected.length; failure++) {
+      // The same failure can be reported twice, and play can be pressed while the stream is being resolved.
+      const attempts = [source.streamFailed(), source.streamFailed()];
+      if (source.phase.getState().kind === "resolving")
+        attempts.push(source.switchToDirect());
+      await Promise.all(attempts);
+    }
 
     expect(
       shell

@@ -82,10 +82,12 @@ export class VideoSource {
     }
   }
 
-  switchToDirect(reason = this.reason) {
+  async switchToDirect(reason = this.reason) {
+    // A press on play meanwhile must not give a failing stream its chances back.
+    if (this.phase.getState().kind === "resolving") return;
     this.reason = reason;
     this.streamFailures = 0;
-    return this.resolve(hlsMode(), "cached");
+    await this.resolve(hlsMode(), "cached");
   }
 
   /** Stream addresses expire, so the same kind gets a second chance before MP4 gets the last. */
@@ -104,7 +106,6 @@ export class VideoSource {
   }
 
   private async resolve(mode: StreamMode, freshness: "cached" | "fresh") {
-    if (this.phase.getState().kind === "resolving") return;
     const { id, videoId } = this.episode;
     keepPlayingOnNextEngine(id);
     this.enter({
