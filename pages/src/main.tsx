@@ -1,16 +1,16 @@
-import { useEffect, useState } from "react";
+import "./ui/tokens.css";
+import "./ui/base.css";
+import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
-import { shell } from "./bridge/shell";
+import { App } from "./frame/App";
+import { showUncaughtErrors } from "./frame/errorOverlay";
 
-function Version() {
-  const [version, setVersion] = useState("");
-  useEffect(() => {
-    shell()
-      .invoke<{ shell: string }>("ui_ready")
-      .then((info) => setVersion(info.shell));
-  }, []);
-  return <h1>Vorlane {version}</h1>;
-}
+showUncaughtErrors();
 
 const root = document.getElementById("root");
-if (root) createRoot(root).render(<Version />);
+if (root)
+  createRoot(root).render(
+    <StrictMode>
+      <App />
+    </StrictMode>,
+  );

@@ -1,0 +1,98 @@
+import {
+  type ReactNode,
+  useCallback,
+  useEffect,
+  useMemo,
+  useState,
+} from "react";
+import type { Episode } from "../bridge/records";
+import { translate } from "../i18n/translate";
+import { isCurrent, replaceCurrent } from "../player/playback";
+import { useLayout } from "../state/layoutStore";
+import { classes } from "../ui/classes";
+import { Skeleton } from "../ui/Loading";
+import { useAnswer } from "../ui/useAnswer";
+import { EpisodeHeader } from "./EpisodeHeader";
+import {
+  fetchEpisode,
+  initialMedium,
+  type Medium,
+  offerToPlayer,
+  servedAs,
+} from "./opening";
+import { PlayerArea } from "./PlayerArea";
+import { ShowNotes } from "./ShowNotes";
+import { SidePanel } from "./SidePanel";
+import "./EpisodePage.css";
+
+export function EpisodePage({ id }: { id: string }) {
+  const episode = useAnswer(useCallback(() => fetchEpisode(id), [id]));
+  return (
+    <Columns>
+      {episode ? <OpenedEpisode episode={episode} /> : <EpisodeSkeleton />}
+    </Columns>
+  );
+}
+
+/** Apart from the page, so that dragging the splitter draws nothing inside it again. */
+function Columns({ children }: { children: ReactNode }) {
+  const width = useLayout(({ panel, panelOpen }) => (panelOpen ? panel : 0));
+  return (
+    <div
+      className={classes("ep-body", width === 0 && "panel-collapsed")}
+      style={{ "--panel-w": `${width}px` }}
+    >
+      {children}
+    </div>
+  );
+}
+
+function OpenedEpisode({ episode }: { episode: Episode }) {
+  const [medium, setMedium] = useState(() => initialMedium(episode));
+  const served = useMemo(() => servedAs(episode, medium), [episode, medium]);
+
+  useEffect(
+    () => offerToPlayer(servedAs(episode, initialMedium(episode))),
+    [episode],
+  );
+
+  function switchMedium(next: Medium) {
+    setMedium(next);
+    if (isCurrent(episode.id)) replaceCurrent(servedAs(episode, next));
+  }
+
+  return (
+    <>
+      <div className="ep-left">
+        <article className="ep-content">
+          <EpisodeHeader episode={episode} />
+          <PlayerArea
+            episode={episode}
+            served={served}
+            onSwitchMedium={switchMedium}
+          />
+          <ShowNotes episode={episode} served={served} />
+        </article>
+      </div>
+      <SidePanel episode={served} />
+    </>
+  );
+}
+
+function EpisodeSkeleton() {
+  return (
+    <div className="ep-left">
+      <div
+        className="ep-content"
+        role="status"
+        aria-label={translate("正在打开")}
+      >
+        <Skeleton width="30%" />
+        <Skeleton width="75%" height={26} />
+        <Skeleton height="auto" aspectRatio="16 / 9" borderRadius={12} />
+        <Skeleton width="90%" />
+        <Skeleton width="60%" />
+      </div>
+    </div>
+  );
+}

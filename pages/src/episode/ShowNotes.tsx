@@ -1,0 +1,118 @@
+import { ChevronDown } from "lucide-react";
+import { useCallback, useMemo, useState } from "react";
+import { api } from "../bridge/api";
+import type { Episode } from "../bridge/records";
+import { isChineseInterface } from "../i18n/language";
+import { translate } from "../i18n/translate";
+import { seekInEpisode } from "../player/playback";
+import { readJsonBlob } from "../state/storage";
+import { Button } from "../ui/Button";
+import { ExternalLink } from "../ui/ExternalLink";
+import { Stamp } from "../ui/Stamp";
+import { isMostlyChinese, plainText, splitParagraphs } from "../ui/text";
+import { useAnswer } from "../ui/useAnswer";
+import {
+  matchingTranslation,
+  mayHaveFullerNotes,
+  type NotePiece,
+  notePieces,
+} from "./notes";
+import "./ShowNotes.css";
+
+interface Props {
+  episode: Episode;
+  /** The episode in the chosen medium, for the times to play. */
+  served: Episode;
+}
+
+export function ShowNotes({ episode, served }: Props) {
+  const notes = useNotes(episode);
+  const text = useMemo(() => plainText(notes), [notes]);
+  const translation = useTranslation(episode.id, notes, text);
+  const [open, setOpen] = useState(true);
+  const [showsOriginal, setShowsOriginal] = useState(false);
+  if (!text) return null;
+
+  const paragraphs =
+    translation && !showsOriginal
+      ? translation.paragraphs
+      : splitParagraphs(text);
+  return (
+    <section className="show-notes">
+      <button
+        type="button"
+        className="show-notes-toggle section-title"
+        aria-expanded={open}
+        onClick={() => setOpen(!open)}
+      >
+        {translate("本集简介")}
+        <ChevronDown size={15} />
+      </button>
+      {open && translation && (
+        <div className="row">
+          <small className="muted">
+            {translation.by
+              ? translate("{name} 翻译", { name: translation.by })
+              : translate("谷歌翻译")}
+          </small>
+          <Button
+            small
+            variant="link"
+            onClick={() => setShowsOriginal(!showsOriginal)}
+          >
+            {translate(showsOriginal ? "看中文" : "原文")}
+          </Button>
+        </div>
+      )}
+      {open && (
+        <div className="show-notes-text">
+          {paragraphs.map((paragraph, index) => (
+            <Paragraph key={index} text={paragraph} episode={served} />
+          ))}
+        </div>
+      )}
+    </section>
+  );
+}
+
+function useNotes(episode: Episode) {
+  const fetchFuller = useCallback(
+    async () =>
+      mayHaveFullerNotes(episode) ? api.fullNotes(episode.id) : null,
+    [episode],
+  );
+  return useAnswer(fetchFuller) ?? episode.notes ?? "";
+}
+
+function useTranslation(episodeId: string, notes: string, text: string) {
+  const stored = useAnswer(
+    useCallback(
+      async () =>
+        matchingTranslation(await readJsonBlob(episodeId, "notes-zh"), notes),
+      [episodeId, notes],
+    ),
+  );
+  return isChineseInterface() && !isMostlyChinese(text) ? stored : undefined;
+}
+
+function Paragraph({ text, episode }: { text: string; episode: Episode }) {
+  return (
+    <p>
+      {notePieces(text).map((piece, index) => (
+        <Piece key={index} piece={piece} episode={episode} />
+      ))}
+    </p>
+  );
+}
+
+function Piece({ piece, episode }: { piece: NotePiece; episode: Episode }) {
+  if (piece.kind === "link")
+    return <ExternalLink href={piece.address}>{piece.text}</ExternalLink>;
+  if (piece.kind === "stamp")
+    return (
+      <Stamp onClick={() => seekInEpisode(episode, piece.seconds)}>
+        {piece.text}
+      </Stamp>
+    );
+  return piece.text;
+}

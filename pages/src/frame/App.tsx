@@ -1,0 +1,42 @@
+import { useEffect } from "react";
+import { useLanguage } from "../i18n/language";
+import { translate } from "../i18n/translate";
+import { AudioEngine } from "../player/AudioEngine";
+import { MiniPlayer } from "../player/MiniPlayer";
+import { VideoDock } from "../player/video/VideoDock";
+import { useApp } from "../state/appStore";
+import { ConfirmDialog } from "../ui/ConfirmDialog";
+import { Illustration } from "../ui/Illustration";
+import { Toast } from "../ui/Toast";
+import { Frame, SidebarSplitter } from "./Frame";
+import { MainArea } from "./MainArea";
+import { startUp } from "./startUp";
+
+export function App() {
+  const ready = useApp((state) => state.ready);
+  useLanguage();
+  useEffect(startUp, []);
+
+  if (!ready) {
+    return (
+      <div
+        className="start-screen"
+        role="status"
+        aria-label={translate("正在启动")}
+      >
+        <Illustration drawing="bars" />
+      </div>
+    );
+  }
+  return (
+    <Frame>
+      <SidebarSplitter />
+      <MainArea />
+      <MiniPlayer />
+      <AudioEngine />
+      <VideoDock />
+      <ConfirmDialog />
+      <Toast />
+    </Frame>
+  );
+}

@@ -1,0 +1,47 @@
+import { api } from "../bridge/api";
+import { ignore } from "../bridge/errors";
+import { listen } from "../bridge/events";
+import { isMac } from "../i18n/language";
+import { translate } from "../i18n/translate";
+import { loadOfflineCopies } from "../player/offline";
+import { watchPlayback } from "../player/progress";
+import { loadFavorites } from "../player/queue";
+import { appStore } from "../state/appStore";
+import { init } from "../state/init";
+import { openSettings } from "../state/navigation";
+import { notify } from "../state/toast";
+import { scrollDisclosuresIntoView } from "./disclosureScrolling";
+import { markScrollingElements } from "./scrollIndicator";
+
+let started = false;
+
+/** Starts what runs for the life of the page, once, however often the root is mounted. */
+export function startUp() {
+  if (started) return;
+  started = true;
+
+  document.documentElement.classList.toggle("is-mac", isMac);
+  scrollDisclosuresIntoView();
+  markScrollingElements();
+
+  loadOfflineCopies();
+  loadFavorites();
+  watchPlayback();
+
+  // Not caught: without settings and shows there is no page, and the error overlay says why.
+  init();
+
+  // Having drawn proves that this page bundle works; without this call the program falls back to the former one.
+  api
+    .uiReady()
+    .then(({ build }) => appStore.setState({ uiBuild: build }), ignore);
+
+  listen("open-settings", () => openSettings());
+  listen("shared-upload", announceSharingOnce);
+}
+
+function announceSharingOnce() {
+  if (localStorage.getItem("sharedNoticeShown")) return;
+  localStorage.setItem("sharedNoticeShown", "1");
+  notify(translate("你的字幕已匿名分享给其他听友（设置 › 通用 可关闭）"));
+}

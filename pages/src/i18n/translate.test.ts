@@ -1,0 +1,51 @@
+import { afterEach, expect, test, vi } from "vitest";
+import { errorMessage } from "../bridge/errors";
+import { currentLanguage, setLanguage } from "./language";
+import { translate, translateWithContext } from "./translate";
+
+afterEach(() => vi.unstubAllGlobals());
+
+test.each([
+  [["zh-HK", "en-US"], "auto", "zh-TW"],
+  [["zh"], "", "zh-CN"],
+  [["fr-FR", "ja-JP"], "auto", "ja"],
+  [[], "auto", "en"],
+  [["zh-CN"], "ja", "ja"],
+  [["zh-CN"], "klingon", "zh-CN"],
+])(
+  "a system preferring %j with the setting %j speaks %s",
+  (languages, setting, expected) => {
+    vi.stubGlobal("navigator", { languages, language: "C" });
+    setLanguage(setting);
+    expect(currentLanguage()).toBe(expected);
+  },
+);
+
+test("a text is looked up, given this platform's keys and filled", () => {
+  setLanguage("en");
+  expect(translate("剩 {n} 分钟", { n: 3 })).toBe("3 min left");
+  expect(translate("剩 {n} 分钟")).toBe("{n} min left");
+  expect(translate("收起字幕栏（⌘\\）")).toBe("Hide subtitle panel (Ctrl+\\)");
+  expect(translate("{a}。{b}", { a: "⌘ $& {b}" })).toBe("⌘ $& {b}。{b}");
+  expect(translateWithContext("sidebar", "订阅")).toBe("Subscriptions");
+  expect(translateWithContext("elsewhere", "订阅")).toBe("Subscribe");
+});
+
+test.each<[unknown, string]>([
+  ["节目不存在", "Show not found"],
+  ["请求失败（404）：two\nlines", "Request failed (404): two\nlines"],
+  [
+    "豆包拒绝了合成请求（45）：音频数据损坏",
+    "Doubao rejected the synthesis request (45): The audio data is damaged",
+  ],
+  [
+    "本机 AI 意外退出：initialize 超时",
+    "The local AI quit unexpectedly: initialize timed out",
+  ],
+  ["这一集正在转写", "这一集正在转写"],
+  [new Error("已取消"), "Canceled"],
+  [{ code: 7 }, '{"code":7}'],
+])("the failure %j reads %j in English", (failure, expected) => {
+  setLanguage("en");
+  expect(errorMessage(failure)).toBe(expected);
+});

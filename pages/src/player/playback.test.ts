@@ -1,0 +1,151 @@
+import {
+  beforeAll,
+  beforeEach,
+  describe,
+  expect,
+  onTestFinished,
+  test,
+  vi,
+} from "vitest";
+import type { Episode } from "../bridge/records";
+import { appStore } from "../state/appStore";
+import { saveSettings } from "../state/saveSettings";
+import { installFakeShell } from "../testing/fakeShell";
+import { anEpisode } from "../testing/records";
+import { attachMediaEngine } from "./mediaEngine";
+import { load, openAndPlay, seekInEpisode } from "./playback";
+import { watchPlayback } from "./progress";
+import { playAll, playNext } from "./queue";
+import { setVolume, toggleMute } from "./volume";
+
+const shell = installFakeShell();
+const savedPositions = () =>
+  shell.callsOf("set_progress").map(({ seconds }) => seconds);
+const loggedSeconds = () =>
+  shell.callsOf("log_listen").map(({ seconds }) => seconds);
+
+beforeAll(watchPlayback);
+beforeEach(() => void vi.useFakeTimers());
+
+/** The engine of an episode, on an element whose events the test sends. */
+function openEngine(episode: Episode) {
+  const media = document.createElement("audio");
+  Object.defineProperty(media, "duration", { value: 3600 });
+  onTestFinished(attachMediaEngine(media, episode));
+  vi.advanceTimersByTime(0);
+  const send = (event: string) => media.dispatchEvent(new Event(event));
+  function playFor(seconds: number, gapMs = 1000) {
+    for (let second = 0; second < seconds; second++) {
+      vi.advanceTimersByTime(gapMs);
+      media.currentTime += 1;
+      send("timeupdate");
+    }
+  }
+  return { media, send, playFor };
+}
+
+function startPlaying(episode: Episode) {
+  openAndPlay(episode);
+  const engine = openEngine(episode);
+  engine.send("loadedmetadata");
+  engine.send("timeupdate");
+  return engine;
+}
+
+describe("the position", () => {
+  test.each([
+    [4, 0],
+    [30, 30],
+    [3595, 0],
+  ])("stored as %d resumes at %d", (progress, expected) => {
+    const { media } = startPlaying(anEpisode({ progress }));
+    expect(media).toMatchObject({ currentTime: expected, paused: false });
+  });
+
+  test("sought before the engine exists is kept exactly", () => {
+    const episode = anEpisode({ progress: 900 });
+    seekInEpisode(episode, 3);
+    const { media, send } = openEngine(episode);
+    send("loadedmetadata");
+    expect(media).toMatchObject({ currentTime: 3, paused: false });
+  });
+
+  test("is saved every ten seconds, on pause and when the window closes", () => {
+    const { media, playFor } = startPlaying(anEpisode({ progress: 100 }));
+    playFor(13);
+    media.pause();
+    media.play();
+    playFor(2);
+    window.dispatchEvent(new Event("beforeunload"));
+    expect(savedPositions()).toEqual([100, 111, 113, 115]);
+    expect(loggedSeconds()).toEqual([13, 1]);
+  });
+
+  test("survives a change of source", () => {
+    const { media, send } = startPlaying(anEpisode({ progress: 500 }));
+    send("emptied");
+    media.currentTime = 0;
+    send("timeupdate");
+    send("loadedmetadata");
+    expect(media.currentTime).toBe(500);
+    expect(savedPositions()).not.toContain(0);
+  });
+});
+
+test("listening is logged every twenty seconds and at a pause, without the time that the computer slept", () => {
+  const { media, playFor } = startPlaying(anEpisode({ id: "listened" }));
+  playFor(25);
+  playFor(1, 3_600_000);
+  media.pause();
+  expect(loggedSeconds()).toEqual([20, 7]);
+});
+
+test("a stall is over once the position moves, even without a word from the element", () => {
+  const { send, playFor } = startPlaying(anEpisode());
+  send("waiting");
+  send("timeupdate");
+  expect(appStore.getState().loadingSince).toBeDefined();
+  playFor(1);
+  expect(appStore.getState().loadingSince).toBeUndefined();
+});
+
+test("the engine follows the volume, and unmuting at zero is audible", () => {
+  const { media } = startPlaying(anEpisode());
+  setVolume(0);
+  expect(toggleMute()).toBe(false);
+  expect(media.volume).toBe(0.125);
+  expect(toggleMute()).toBe(true);
+  expect(media.volume).toBe(0);
+});
+
+describe("at an episode's end", () => {
+  const episodes = [
+    anEpisode({ id: "latest", published: 5 }),
+    anEpisode({ id: "next", published: 4 }),
+    anEpisode({ id: "finished", published: 3, progress: 3550 }),
+    anEpisode({ id: "silent", published: 2, audioUrl: null }),
+    anEpisode({ id: "older", published: 0 }),
+  ];
+  const currentId = () => appStore.getState().current?.id;
+  beforeEach(() => shell.answer("list_episodes", () => episodes));
+
+  test("the queue is played through, then playback stops", async () => {
+    playAll([
+      anEpisode({ id: "first" }),
+      anEpisode({ id: "second", published: 1 }),
+    ]);
+    await playNext();
+    await playNext();
+    expect(currentId()).toBe("second");
+  });
+
+  test("the show goes on with its next unheard episode when the user wants that", async () => {
+    await saveSettings({ autoNext: true });
+    load(anEpisode({ published: 1 }));
+    await playNext();
+    expect(appStore.getState()).toMatchObject({
+      view: { id: "next" },
+      playWhenReady: "next",
+    });
+  });
+});

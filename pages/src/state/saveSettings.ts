@@ -1,0 +1,71 @@
+import { api } from "../bridge/api";
+import { ignore } from "../bridge/errors";
+import { setLanguage } from "../i18n/language";
+import { translate } from "../i18n/translate";
+import { appStore, currentSettings } from "./appStore";
+import type { AppSettings } from "./settings";
+
+const debounceMs = 400;
+let pendingSave: ReturnType<typeof setTimeout> | undefined;
+let acceptedProxy = "";
+
+/** Puts the stored settings into force. */
+export function adoptSettings(settings: AppSettings) {
+  acceptedProxy = settings.proxy;
+  applyLanguage(settings.uiLang);
+  appStore.setState({ settings });
+}
+
+/**
+ * Views see the change at once. Saving "now" rejects when the program refuses the settings;
+ * "debounced" is for typing and sliding, and reports nothing.
+ */
+export async function saveSettings(
+  patch: Partial<AppSettings>,
+  when: "now" | "debounced" = "now",
+) {
+  if (patch.uiLang !== undefined) applyLanguage(patch.uiLang);
+  merge(patch);
+  cancelPendingSave();
+  if (when === "now") await send();
+  else pendingSave = setTimeout(flushSettings, debounceMs);
+}
+
+/** Sends a debounced save at once. It does so before returning, which is all the time that a closing window leaves. */
+export function flushSettings() {
+  if (pendingSave === undefined) return;
+  cancelPendingSave();
+  send().catch(ignore);
+}
+
+async function send() {
+  const settings = currentSettings();
+  try {
+    await api.setSettings(settings);
+    acceptedProxy = settings.proxy;
+  } catch (error) {
+    if (
+      settings.proxy !== acceptedProxy &&
+      settings.proxy === currentSettings().proxy
+    ) {
+      // Left in place, a refused proxy would get every later save refused too.
+      merge({ proxy: acceptedProxy });
+      await api.setSettings(currentSettings()).catch(ignore);
+    }
+    throw error;
+  }
+}
+
+function merge(patch: Partial<AppSettings>) {
+  appStore.setState({ settings: { ...currentSettings(), ...patch } });
+}
+
+function cancelPendingSave() {
+  clearTimeout(pendingSave);
+  pendingSave = undefined;
+}
+
+function applyLanguage(setting: string) {
+  setLanguage(setting);
+  api.setMenuLabels([translate("设置…")]).catch(ignore);
+}

@@ -1,0 +1,50 @@
+import { useState } from "react";
+import { classes } from "./classes";
+import "./Cover.css";
+
+interface Props {
+  src: string | null | undefined;
+  /** Tried once when `src` is missing or broken. */
+  fallbackSrc?: string;
+  /** Its first character stands in when there is no picture. */
+  title?: string;
+  /** In pixels. Without it the style sheet gives the width. */
+  size?: number;
+  className?: string;
+}
+
+export function Cover({
+  src,
+  fallbackSrc,
+  title = "",
+  size,
+  className,
+}: Props) {
+  const [broken, setBroken] = useState<string[]>([]);
+  const address = [src, fallbackSrc].find(
+    (candidate) => candidate && !broken.includes(candidate),
+  );
+  const [initial] = title.trim();
+  return (
+    <span
+      className={classes("cover", className)}
+      style={{ width: size }}
+      aria-hidden
+    >
+      {address ? (
+        <img
+          key={address}
+          src={address}
+          alt=""
+          loading="lazy"
+          decoding="async"
+          draggable={false}
+          referrerPolicy="no-referrer"
+          onError={() => setBroken([...broken, address])}
+        />
+      ) : (
+        <span>{initial}</span>
+      )}
+    </span>
+  );
+}

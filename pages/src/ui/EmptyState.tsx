@@ -1,0 +1,22 @@
+import type { ReactNode } from "react";
+import { type Drawing, Illustration } from "./Illustration";
+import "./EmptyState.css";
+
+interface Props {
+  drawing: Drawing;
+  title: string;
+  note?: ReactNode;
+  /** What the user can do about it. */
+  children?: ReactNode;
+}
+
+export function EmptyState({ drawing, title, note, children }: Props) {
+  return (
+    <div className="empty-state">
+      <Illustration drawing={drawing} />
+      <h3>{title}</h3>
+      {note && <p className="empty-state-note">{note}</p>}
+      {children}
+    </div>
+  );
+}
