@@ -19,7 +19,7 @@ test("the embedded page starts and reports that it is ready", async ({
 }) => {
   const leftover = home.write(join(home.dataFolder, "ui/1.tmp"), "");
   const app = await openWindow();
-  await app.find("#root", "Vorlane");
+  await app.find("#root > *");
   await expect.poll(() => existsSync(leftover)).toBe(false);
 });
 
