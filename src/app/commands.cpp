@@ -6,13 +6,21 @@
 #include "core/api_keys.h"
 #include "core/posters.h"
 #include "core/settings.h"
+#include "media/offline_copies.h"
+#include "media/storage.h"
 
 namespace vorlane::app {
 
 // The whole contract with the page, a line a command.
 void add_commands(CommandTable& table, Services& services) {
   CommandBinder commands{
-      table, services.state, services.state.jobs, services.state.desktop, services.youtube_player, services.bundles,
+      table,
+      services.state,
+      services.state.jobs,
+      services.state.desktop,
+      services.youtube_player,
+      services.download_tool,
+      services.bundles,
   };
 
   // Settings, keys and jobs
@@ -31,6 +39,16 @@ void add_commands(CommandTable& table, Services& services) {
   // Assistant
 
   // Media
+  commands.async("download_episode", media::download_episode, "episodeId");
+  commands.sync("list_downloads", media::list_downloads);
+  commands.sync("reveal_download", media::reveal_download, "episodeId");
+  commands.sync("delete_download", media::delete_download, "episodeId");
+  commands.async("clear_downloads", media::clear_downloads);
+  commands.async("storage_info", media::storage_info);
+  commands.async("clear_temp", media::clear_temp);
+  commands.sync("open_data_folder", media::open_data_folder, "kind");
+  commands.sync("open_privacy_settings", media::open_privacy_settings);
+  commands.async("prepare_youtube", &media::DownloadTool::prepare_youtube);
 
   // Speech
 
