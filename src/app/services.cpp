@@ -26,6 +26,7 @@ Services::Services(const Setup& setup)
     : state(open_app_state(setup)),
       youtube_player(state),
       download_tool(state, setup.download_tool_limits),
+      video_streams(state, download_tool),
       bundles(state),
       page_server(bundles, state.downloads_folder(), setup.page_ports) {}
 

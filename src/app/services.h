@@ -5,6 +5,7 @@
 #include "delivery/page_bundles.h"
 #include "delivery/page_server.h"
 #include "media/download_tool.h"
+#include "media/video_streams.h"
 #include "media/youtube_player.h"
 
 namespace vorlane::app {
@@ -17,6 +18,7 @@ struct Services {
 
   media::YoutubePlayer youtube_player;
   media::DownloadTool download_tool;
+  media::VideoStreams video_streams;
 
   delivery::PageBundles bundles;
   delivery::PageServer page_server;
