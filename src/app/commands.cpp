@@ -6,6 +6,8 @@
 #include "core/api_keys.h"
 #include "core/posters.h"
 #include "core/settings.h"
+#include "delivery/bundle_check.h"
+#include "delivery/remote_config.h"
 #include "media/offline_copies.h"
 #include "media/storage.h"
 #include "media/youtube_subscriptions.h"
@@ -23,6 +25,8 @@ void add_commands(CommandTable& table, Services& services) {
       services.download_tool,
       services.video_streams,
       services.bundles,
+      services.publisher,
+      services.updater,
   };
 
   // Settings, keys and jobs
@@ -58,6 +62,13 @@ void add_commands(CommandTable& table, Services& services) {
 
   // Delivery
   commands.sync("ui_ready", &delivery::PageBundles::ui_ready);
+  commands.async("ui_check", delivery::ui_check);
+  commands.async("refresh_config", delivery::refresh_config);
+  commands.async("plugin:updater|check", &delivery::Updater::check, "timeout");
+  commands.async("plugin:updater|download", &delivery::Updater::download, "id", "onEvent");
+  commands.async("plugin:updater|install", &delivery::Updater::install, "id");
+  commands.async("plugin:updater|download_and_install", &delivery::Updater::download_and_install, "id", "onEvent");
+  commands.sync("plugin:resources|close", &delivery::Updater::close, "id");
 
   // The desktop
   commands.sync("save_image", save_image, "name", "base64");

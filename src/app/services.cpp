@@ -27,6 +27,8 @@ Services::Services(const Setup& setup)
       youtube_player(state),
       download_tool(state, setup.download_tool_limits),
       video_streams(state, download_tool),
+      publisher(state, setup.update_key),
+      updater(state.desktop, publisher, setup.launch.program),
       bundles(state),
       page_server(bundles, state.downloads_folder(), setup.page_ports) {}
 

@@ -4,6 +4,7 @@
 #include "core/app_state.h"
 #include "delivery/page_bundles.h"
 #include "delivery/page_server.h"
+#include "delivery/updater.h"
 #include "media/download_tool.h"
 #include "media/video_streams.h"
 #include "media/youtube_player.h"
@@ -20,6 +21,8 @@ struct Services {
   media::DownloadTool download_tool;
   media::VideoStreams video_streams;
 
+  delivery::Publisher publisher;
+  delivery::Updater updater;
   delivery::PageBundles bundles;
   delivery::PageServer page_server;
 };
