@@ -6,6 +6,11 @@
 #include "core/api_keys.h"
 #include "core/posters.h"
 #include "core/settings.h"
+#include "transcripts/sharing/guides.h"
+#include "transcripts/sharing/lookups.h"
+#include "transcripts/sharing/uploads.h"
+#include "transcripts/store.h"
+#include "transcripts/translation/translate.h"
 
 namespace vorlane::app {
 
@@ -27,6 +32,13 @@ void add_commands(CommandTable& table, Services& services) {
   // Library
 
   // Transcripts
+  commands.sync("load_transcript", transcripts::load_transcript, "episodeId");
+  commands.async("translate_texts", transcripts::translate_texts, "texts", "target");
+  commands.async("shared_transcript", transcripts::shared_transcript, "episodeId");
+  commands.async("shared_exists", transcripts::shared_exists, "episodeIds");
+  commands.async("share_translation", transcripts::share_translation, "episodeId", "engine", "model");
+  commands.async("shared_guide", transcripts::shared_guide, "episodeId");
+  commands.async("share_guide", transcripts::share_guide, "episodeId", "text", "model");
 
   // Assistant
 

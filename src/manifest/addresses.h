@@ -15,6 +15,8 @@ inline constexpr std::string_view maker_api = "https://api." VORLANE_MAKER_DOMAI
 inline constexpr std::string_view youtube_origin = "https://www.youtube.com";
 
 // Translation.
+inline constexpr std::string_view public_translation = "https://translate.googleapis.com/translate_a/single";
+inline constexpr std::string_view maker_translation = "https://tr." VORLANE_MAKER_DOMAIN "/api/tr";
 
 // Language models.
 
