@@ -17,7 +17,7 @@ namespace vorlane::app {
 // The whole contract with the page, a line a command.
 void add_commands(CommandTable& table, Services& services) {
   CommandBinder commands{
-      table, services.state, services.state.jobs, services.state.desktop, services.bundles,
+      table, services.state, services.state.jobs, services.state.desktop, services.youtube_player, services.bundles,
   };
 
   // Settings, keys and jobs

@@ -4,6 +4,7 @@
 #include "core/app_state.h"
 #include "delivery/page_bundles.h"
 #include "delivery/page_server.h"
+#include "media/youtube_player.h"
 
 namespace vorlane::app {
 
@@ -12,6 +13,8 @@ struct Services {
   explicit Services(const Setup& setup);
 
   AppState state;
+
+  media::YoutubePlayer youtube_player;
 
   delivery::PageBundles bundles;
   delivery::PageServer page_server;

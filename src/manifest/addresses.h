@@ -13,6 +13,7 @@ inline constexpr std::string_view maker_api = "https://api." VORLANE_MAKER_DOMAI
 
 // YouTube and its download tool.
 inline constexpr std::string_view youtube_origin = "https://www.youtube.com";
+inline constexpr std::string_view youtube_player = "https://www.youtube.com/youtubei/v1/player?prettyPrint=false";
 
 // Translation.
 inline constexpr std::string_view public_translation = "https://translate.googleapis.com/translate_a/single";
