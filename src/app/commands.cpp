@@ -6,6 +6,8 @@
 #include "core/api_keys.h"
 #include "core/posters.h"
 #include "core/settings.h"
+#include "transcripts/captions/tracks.h"
+#include "transcripts/published.h"
 #include "transcripts/sharing/guides.h"
 #include "transcripts/sharing/lookups.h"
 #include "transcripts/sharing/uploads.h"
@@ -33,6 +35,9 @@ void add_commands(CommandTable& table, Services& services) {
 
   // Transcripts
   commands.sync("load_transcript", transcripts::load_transcript, "episodeId");
+  commands.async("fetch_official_transcript", transcripts::fetch_official_transcript, "episodeId");
+  commands.async("youtube_tracks", transcripts::youtube_tracks, "episodeId");
+  commands.async("use_youtube_track", transcripts::use_youtube_track, "episodeId", "language", "auto");
   commands.async("translate_texts", transcripts::translate_texts, "texts", "target");
   commands.async("shared_transcript", transcripts::shared_transcript, "episodeId");
   commands.async("shared_exists", transcripts::shared_exists, "episodeIds");

@@ -15,7 +15,8 @@ namespace vorlane::transcripts {
 namespace {
 
 constexpr std::string_view boilerplate_phrases[] = {
-    "谢谢观看",     "感谢观看",  "请不吝点赞", "字幕由", "字幕by", "订阅", "thanks for watching", "thank you for watching",
+    "谢谢观看",     "感谢观看",  "请不吝点赞",          "字幕由",
+    "字幕by",       "订阅",      "thanks for watching", "thank you for watching",
     "subtitles by", "amara.org",
 };
 

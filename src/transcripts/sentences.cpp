@@ -20,7 +20,8 @@ std::vector<std::string_view> sentences_of(std::string_view text) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::LocalUTextPointer characters(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
   // Unicode's rules, which serve every script, but with no break after an English abbreviation such as "Mr.".
-  const std::unique_ptr<icu::BreakIterator> breaks(icu::BreakIterator::createSentenceInstance("en@ss=standard", status));
+  const std::unique_ptr<icu::BreakIterator> breaks(
+      icu::BreakIterator::createSentenceInstance("en@ss=standard", status));
   if (U_FAILURE(status)) throw Error("cannot split sentences: {}", u_errorName(status));
   breaks->setText(characters.getAlias(), status);
 

@@ -12,6 +12,9 @@ namespace vorlane::transcripts {
 /// One item for each text or segment; none where it has no translation.
 using Translations = std::vector<std::optional<std::string>>;
 
+/// The items that hold any text.
+size_t count_translated(const Translations& items);
+
 /// A blob that only makes sense beside the transcript that it is saved with.
 struct DerivedBlob {
   std::string kind;

@@ -103,8 +103,7 @@ bool is_recognised_speech(const AsrMeta& recognition) {
 }
 
 bool is_nearly_complete(const Translations& items, const Transcript& transcript) {
-  const auto translated = std::ranges::count_if(items, [](const auto& item) { return item && !item->empty(); });
-  return items.size() == transcript.segments.size() && 10 * translated >= 9 * std::ssize(items);
+  return items.size() == transcript.segments.size() && 10 * count_translated(items) >= 9 * items.size();
 }
 
 /// None unless the cache holds most of the lines.

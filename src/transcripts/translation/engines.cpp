@@ -34,7 +34,8 @@ std::string google_translate(AppState& app, std::string_view text, std::string_v
 
 std::string brenik_translate(AppState& app, std::string_view text, std::string_view target) {
   net::Request request{
-      .url = fmt::format("{}?tl={}&q={}", manifest::maker_translation, net::form_encode(target), net::form_encode(text)),
+      .url =
+          fmt::format("{}?tl={}&q={}", manifest::maker_translation, net::form_encode(target), net::form_encode(text)),
       .time_limit = 10s,
   };
   return ask(app, "翻译服务", std::move(request));
