@@ -4,6 +4,7 @@
 #include "core/app_state.h"
 #include "delivery/page_bundles.h"
 #include "delivery/page_server.h"
+#include "delivery/updater.h"
 #include "media/youtube_player.h"
 
 namespace vorlane::app {
@@ -16,6 +17,8 @@ struct Services {
 
   media::YoutubePlayer youtube_player;
 
+  delivery::Publisher publisher;
+  delivery::Updater updater;
   delivery::PageBundles bundles;
   delivery::PageServer page_server;
 };
