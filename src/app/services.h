@@ -4,6 +4,7 @@
 #include "core/app_state.h"
 #include "delivery/page_bundles.h"
 #include "delivery/page_server.h"
+#include "library/refresh.h"
 #include "media/youtube_player.h"
 
 namespace vorlane::app {
@@ -15,6 +16,7 @@ struct Services {
   AppState state;
 
   media::YoutubePlayer youtube_player;
+  library::Refresher refresher;
 
   delivery::PageBundles bundles;
   delivery::PageServer page_server;
