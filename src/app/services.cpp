@@ -27,6 +27,7 @@ Services::Services(const Setup& setup)
       youtube_player(state),
       download_tool(state, setup.download_tool_limits),
       video_streams(state, download_tool),
+      refresher(state, setup.refresh_limit),
       publisher(state, setup.update_key),
       updater(state.desktop, publisher, setup.launch.program),
       bundles(state),

@@ -5,6 +5,7 @@
 #include "delivery/page_bundles.h"
 #include "delivery/page_server.h"
 #include "delivery/updater.h"
+#include "library/refresh.h"
 #include "media/download_tool.h"
 #include "media/video_streams.h"
 #include "media/youtube_player.h"
@@ -20,6 +21,7 @@ struct Services {
   media::YoutubePlayer youtube_player;
   media::DownloadTool download_tool;
   media::VideoStreams video_streams;
+  library::Refresher refresher;
 
   delivery::Publisher publisher;
   delivery::Updater updater;
