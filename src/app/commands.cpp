@@ -3,6 +3,8 @@
 #include "app/command_binder.h"
 #include "app/desktop_commands.h"
 #include "app/services.h"
+#include "assistant/chat.h"
+#include "assistant/provider_models.h"
 #include "core/api_keys.h"
 #include "core/posters.h"
 #include "core/settings.h"
@@ -12,7 +14,7 @@ namespace vorlane::app {
 // The whole contract with the page, a line a command.
 void add_commands(CommandTable& table, Services& services) {
   CommandBinder commands{
-      table, services.state, services.state.jobs, services.state.desktop, services.bundles,
+      table, services.state, services.state.jobs, services.state.desktop, services.bundles, services.assistant,
   };
 
   // Settings, keys and jobs
@@ -29,6 +31,9 @@ void add_commands(CommandTable& table, Services& services) {
   // Transcripts
 
   // Assistant
+  commands.async("llm_chat", assistant::llm_chat, "requestId", "provider", "system", "messages", "maxTokens",
+                 "jsonMode");
+  commands.async("list_models", assistant::list_models, "provider");
 
   // Media
 

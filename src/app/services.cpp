@@ -23,6 +23,9 @@ AppState open_app_state(const Setup& setup) {
 }  // namespace
 
 Services::Services(const Setup& setup)
-    : state(open_app_state(setup)), bundles(state), page_server(bundles, state.downloads_folder(), setup.page_ports) {}
+    : state(open_app_state(setup)),
+      bundles(state),
+      page_server(bundles, state.downloads_folder(), setup.page_ports),
+      assistant{state, setup.assistant_limits} {}
 
 }  // namespace vorlane::app

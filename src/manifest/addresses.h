@@ -17,6 +17,8 @@ inline constexpr std::string_view youtube_origin = "https://www.youtube.com";
 // Translation.
 
 // Language models.
+inline constexpr std::string_view anthropic_api = "https://api.anthropic.com";
+inline constexpr std::string_view opencode_relay_domain = "opencode.ai";
 
 // Speech services, tools and models.
 
