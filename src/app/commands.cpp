@@ -3,6 +3,8 @@
 #include "app/command_binder.h"
 #include "app/desktop_commands.h"
 #include "app/services.h"
+#include "assistant/agents/agent_models.h"
+#include "assistant/agents/discovery.h"
 #include "assistant/chat.h"
 #include "assistant/provider_models.h"
 #include "core/api_keys.h"
@@ -14,7 +16,14 @@ namespace vorlane::app {
 // The whole contract with the page, a line a command.
 void add_commands(CommandTable& table, Services& services) {
   CommandBinder commands{
-      table, services.state, services.state.jobs, services.state.desktop, services.bundles, services.assistant,
+      table,
+      services.state,
+      services.state.jobs,
+      services.state.desktop,
+      services.bundles,
+      services.assistant,
+      services.assistant.tools,
+      services.assistant.warm_agents,
   };
 
   // Settings, keys and jobs
@@ -34,6 +43,10 @@ void add_commands(CommandTable& table, Services& services) {
   commands.async("llm_chat", assistant::llm_chat, "requestId", "provider", "system", "messages", "maxTokens",
                  "jsonMode");
   commands.async("list_models", assistant::list_models, "provider");
+  commands.async("local_agents", assistant::local_agents);
+  commands.async("probe_agent", assistant::probe_agent, "kind");
+  commands.async("agent_models", assistant::agent_models, "kind");
+  commands.async("warm_agent", &assistant::WarmAgents::warm_agent, "kind");
 
   // Media
 

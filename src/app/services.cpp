@@ -26,6 +26,6 @@ Services::Services(const Setup& setup)
     : state(open_app_state(setup)),
       bundles(state),
       page_server(bundles, state.downloads_folder(), setup.page_ports),
-      assistant{state, setup.assistant_limits} {}
+      assistant(state, setup.assistant_limits, setup.agent_folders) {}
 
 }  // namespace vorlane::app

@@ -1,5 +1,6 @@
 #include "assistant/chat.h"
 
+#include "assistant/agents/agent_chat.h"
 #include "assistant/api_chat.h"
 #include "base/json.h"
 
@@ -26,6 +27,9 @@ std::string llm_chat(Assistant& assistant, const std::string& request_id, Provid
       .cancel = job.cancel_flag(),
   };
   const auto on_piece = [&](std::string_view piece) { emit_llm_delta(assistant.app.desktop, request_id, piece); };
+  if (request.provider.protocol == Protocol::local_agent) {
+    return agent_chat(assistant.tools, assistant.warm_agents, request, on_piece);
+  }
   return llm_stream_chat(assistant, request, on_piece);
 }
 

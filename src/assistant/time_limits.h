@@ -18,6 +18,7 @@ struct TimeLimits {
   Duration model_choice = 15s;
   Duration codex_models = 30s;
   Duration interrupt = 5s;
+  Duration cancel_notice = 200ms;
   Duration turn = 300s;
 
   // Warm agents.

@@ -565,6 +565,11 @@ export default {
     "{name} のプランの利用枠が一時的に上限に達しました（リクエスト過多または利用枠不足）：{}",
     "{name} 的訂閱額度暫時用完了（請求太頻繁或額度不足）：{}",
   ],
+  "本机 AI 的临时文件夹可以被其他用户改动，为了安全没有启动": [
+    "The local AI was not started, because other users can change its temporary folder",
+    "ローカル AI の一時フォルダをほかのユーザーが変更できるため、安全のため起動しませんでした",
+    "本機 AI 的暫存資料夾可被其他使用者更動，為了安全沒有啟動",
+  ],
   "本机 AI 意外退出：{}": [
     "The local AI quit unexpectedly: {}",
     "ローカル AI が予期せず終了しました：{}",
