@@ -24,6 +24,9 @@ AppState open_app_state(const Setup& setup) {
 
 Services::Services(const Setup& setup)
     : state(open_app_state(setup)),
+      youtube_player(state),
+      publisher(state, setup.update_key),
+      updater(state.desktop, publisher, setup.launch.program),
       bundles(state),
       page_server(bundles, state.downloads_folder(), setup.page_ports),
       assistant(state, setup.assistant_limits, setup.agent_folders) {}

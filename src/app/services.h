@@ -5,6 +5,8 @@
 #include "core/app_state.h"
 #include "delivery/page_bundles.h"
 #include "delivery/page_server.h"
+#include "delivery/updater.h"
+#include "media/youtube_player.h"
 
 namespace vorlane::app {
 
@@ -14,6 +16,10 @@ struct Services {
 
   AppState state;
 
+  media::YoutubePlayer youtube_player;
+
+  delivery::Publisher publisher;
+  delivery::Updater updater;
   delivery::PageBundles bundles;
   delivery::PageServer page_server;
 

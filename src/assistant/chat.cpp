@@ -10,7 +10,7 @@ namespace {
 constexpr uint32_t default_max_tokens = 8000;
 
 void emit_llm_delta(Desktop& desktop, const std::string& request_id, std::string_view delta) {
-  desktop.emit("llm", json_text(OrderedJson{{"requestId", request_id}, {"delta", delta}}));
+  desktop.emit("llm", fmt::format(R"({{"requestId":{},"delta":{}}})", json_text(request_id), json_text(delta)));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
+#include <string_view>
 
-#include "base/json_fwd.h"
+namespace simdjson::dom {
+class parser;
+}
 
-// What the language-model APIs say. Each reader throws the service's complaint, when that is what it is given.
 namespace vorlane::assistant {
 
 struct ChatEvent {
@@ -15,12 +17,20 @@ struct ChatEvent {
   bool truncated = false;
 };
 
-ChatEvent read_openai_event(const Json& event);
-ChatEvent read_anthropic_event(const Json& event);
-/// The whole answer of a server, of either protocol, that ignored the request to stream.
-ChatEvent read_chat_document(const Json& document);
+/// Reads what the language-model APIs say. A text that is not JSON says nothing, and a complaint is thrown.
+/// An answer is thousands of small documents, so they go through one parser that allocates nothing for each.
+class ChatEventReader {
+ public:
+  ChatEventReader();
+  ~ChatEventReader();
 
-/// Content is a text, or a list of parts of which only the texts count.
-std::optional<std::string> extract_content_text(const Json& content);
+  ChatEvent read_openai_event(std::string_view json);
+  ChatEvent read_anthropic_event(std::string_view json);
+  /// The whole answer of a server, of either protocol, that ignored the request to stream.
+  ChatEvent read_document(std::string_view json);
+
+ private:
+  std::unique_ptr<simdjson::dom::parser> parser_;
+};
 
 }  // namespace vorlane::assistant

@@ -1,6 +1,5 @@
 #include "assistant/chat_stream.h"
 
-#include "base/json.h"
 #include "base/text.h"
 #include "net/network_error.h"
 
@@ -26,7 +25,7 @@ void ChatStreamState::read(std::string_view chunk) {
 std::string ChatStreamState::finish() {
   lines_.finish();
   read_lines();
-  if (!saw_data_) take(read_chat_document(try_parse_json(other_lines_).value_or(nullptr)));
+  if (!saw_data_) take(events_.read_document(other_lines_));
   append(filter_.finish());
   return final_answer(answer_, saw_reasoning_ || filter_.saw_thinking(), truncated_);
 }
@@ -48,8 +47,8 @@ void ChatStreamState::read_line(std::string_view line) {
   const auto payload = trim(line.substr(data_field.size()));
   if (payload == "[DONE]") {
     done_ = true;
-  } else if (const auto event = try_parse_json(payload)) {
-    take(protocol_ == Protocol::anthropic ? read_anthropic_event(*event) : read_openai_event(*event));
+  } else {
+    take(protocol_ == Protocol::anthropic ? events_.read_anthropic_event(payload) : events_.read_openai_event(payload));
   }
 }
 

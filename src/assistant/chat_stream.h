@@ -31,6 +31,7 @@ class ChatStreamState {
   Protocol protocol_;
   PieceHandler on_piece_;
   LineBuffer lines_;
+  ChatEventReader events_;
   ThinkTagFilter filter_;
   std::string answer_;
   /// Until a data line comes, the body may be one plain document.

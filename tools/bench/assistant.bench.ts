@@ -36,10 +36,12 @@ function ask(harness: Harness, provider: object) {
 }
 
 async function longAnswer(harness: Harness, server: StandIn): Promise<Figure> {
-  server.on("/long/chat/completions", (_, response) => {
-    for (const delta of deltas) response.write(delta);
-    response.end("data: [DONE]\n\n");
-  });
+  // Sent in one go, or the server would be what both are waiting for.
+  server.serve(
+    "/long/chat/completions",
+    `${deltas.join("")}data: [DONE]\n\n`,
+    "text/event-stream",
+  );
   let events = 0;
   harness.onEvent = () => events++;
   const times = await race(

@@ -520,6 +520,11 @@ export default {
       "モデルが思考だけで上限に達し、本文を出力しませんでした。再試行するか、深い思考を行わないモデルに変更してください",
       "模型把篇幅都用在思考上，沒有寫出正文。請重試，或換一個不帶深度思考的模型",
     ],
+  模型没有返回内容: [
+    "The model returned nothing",
+    "モデルから内容が返されませんでした",
+    "模型沒有傳回內容",
+  ],
   "{} 没有给出回答（可能只输出了思考过程，或被中途打断），请重试或换一个模型": [
     "{} gave no answer (it may have produced only its reasoning, or been interrupted). Try again or choose another model",
     "{} から回答がありませんでした（思考過程のみの出力か、途中で中断された可能性があります）。再試行するか、別のモデルをお試しください",
@@ -528,6 +533,7 @@ export default {
 
   // Local agents
   "未知的本机 AI": ["Unknown local AI", "不明なローカル AI", "未知的本機 AI"],
+  没有找到: ["Not found", "見つかりません", "找不到"],
   "没有找到 {}，请在设置里点「重新检测」": [
     "{} wasn't found. Click “Detect again” in Settings",
     "{} が見つかりません。設定で「再検出」をクリックしてください",
@@ -662,5 +668,35 @@ export default {
     "The interface update lacks index.html",
     "画面アップデートに index.html がありません",
     "介面更新套件缺少 index.html",
+  ],
+  "更新清单无法使用：{e}": [
+    "The update manifest can't be used: {e}",
+    "アップデートのマニフェストを使用できません：{e}",
+    "更新清單無法使用：{e}",
+  ],
+  更新包太大: [
+    "The update is too large",
+    "アップデートが大きすぎます",
+    "更新套件太大",
+  ],
+  更新包的签名不对: [
+    "The update's signature is wrong",
+    "アップデートの署名が正しくありません",
+    "更新套件的簽章不對",
+  ],
+  更新还没有下载: [
+    "The update hasn't been downloaded yet",
+    "アップデートはまだダウンロードされていません",
+    "更新還沒有下載",
+  ],
+  "这个更新已失效，请重新检查": [
+    "This update has expired. Please check again",
+    "このアップデートは無効になりました。もう一度確認してください",
+    "這個更新已失效，請重新檢查",
+  ],
+  "无法替换 {path}：{e}": [
+    "Couldn't replace {path}: {e}",
+    "{path} を置き換えられません：{e}",
+    "無法替換 {path}：{e}",
   ],
 } satisfies Texts;
