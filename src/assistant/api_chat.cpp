@@ -2,6 +2,7 @@
 
 #include "assistant/chat_body.h"
 #include "assistant/chat_stream.h"
+#include "base/attempt.h"
 #include "base/json.h"
 #include "base/utf8.h"
 #include "core/api_keys.h"
@@ -33,14 +34,6 @@ Error status_error(int status, std::string_view body) {
   return Error("模型服务出错（{}）：{}", status, detail);
 }
 
-std::string readable_body(net::Response& response) {
-  try {
-    return response.text();
-  } catch (const net::NetworkError&) {
-    return "";
-  }
-}
-
 net::Response post(Assistant& assistant, const ChatRequest& request, const std::string& key, const ChatBody& body) {
   const Provider& provider = request.provider;
   net::Headers headers = provider.key_headers(key);
@@ -67,7 +60,7 @@ net::Response post_until_accepted(Assistant& assistant, const ChatRequest& reque
     net::Response response = post(assistant, request, key, body);
     if (response.ok()) return response;
     // Hidden here already, because shortening the complaint could leave half a key.
-    const std::string complaint = without_key(readable_body(response), key);
+    const std::string complaint = without_key(attempt([&] { return response.text(); }).value_or(""), key);
     if (!body.adapt_to_refusal(response.status(), complaint)) throw status_error(response.status(), complaint);
   }
 }

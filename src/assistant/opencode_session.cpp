@@ -1,5 +1,6 @@
 #include "assistant/opencode_session.h"
 
+#include "base/attempt.h"
 #include "base/random.h"
 #include "core/api_keys.h"
 
@@ -15,11 +16,8 @@ const std::string& OpenCodeSession::opencode_session_id() {
     id_ = get_api_key(app_, entry).value_or("");
     if (!id_.empty()) return;
     id_ = random_uuid();
-    try {
-      app_.credentials.write(entry, id_);
-    } catch (const Error&) {
-      // It still serves for this run.
-    }
+    // Unstored, it still serves for this run.
+    attempt([&] { app_.credentials.write(entry, id_); });
   });
   return id_;
 }

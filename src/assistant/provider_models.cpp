@@ -2,20 +2,13 @@
 
 #include <set>
 
+#include "base/attempt.h"
 #include "base/json.h"
 #include "core/api_keys.h"
 #include "net/status.h"
 
 namespace vorlane::assistant {
 namespace {
-
-Json readable_document(net::Response& response) {
-  try {
-    return response.json();
-  } catch (const Error&) {
-    return nullptr;
-  }
-}
 
 std::vector<std::string> read_model_ids(const Json& document) {
   std::set<std::string> ids;
@@ -34,7 +27,7 @@ std::vector<std::string> list_models(Assistant& assistant, const Provider& provi
       .time_limit = assistant.limits.provider_models,
   });
   if (!response.ok()) throw Error("获取模型列表失败（{}）", net::status_with_phrase(response.status()));
-  return read_model_ids(readable_document(response));
+  return read_model_ids(attempt([&] { return response.json(); }).value_or(nullptr));
 }
 
 }  // namespace vorlane::assistant

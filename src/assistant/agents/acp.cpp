@@ -1,6 +1,7 @@
 #include "assistant/agents/acp.h"
 
 #include "assistant/agents/rpc.h"
+#include "base/attempt.h"
 #include "manifest/configuration.h"
 
 namespace vorlane::assistant {
@@ -31,13 +32,7 @@ void define_antigravity_agent(const AgentTools& tools) {
 void choose_model(const AgentTools& tools, AgentProcess& process, const std::string& session, const Turn& turn) {
   const auto accepts = [&](const std::string& method, Json params) {
     params["sessionId"] = session;
-    try {
-      rpc_request(process, method, std::move(params), tools.limits.model_choice, turn.cancel);
-      return true;
-    } catch (const Error&) {
-      turn.cancel.throw_if_set();
-      return false;
-    }
+    return attempt([&] { rpc_request(process, method, std::move(params), tools.limits.model_choice, turn.cancel); });
   };
   if (!accepts("session/set_config_option", {{"configId", "model"}, {"value", turn.briefing.model}})) {
     accepts("session/set_model", {{"modelId", turn.briefing.model}});

@@ -1,6 +1,7 @@
 #include "assistant/agents/codex.h"
 
 #include "assistant/agents/rpc.h"
+#include "base/attempt.h"
 #include "manifest/configuration.h"
 
 namespace vorlane::assistant {
@@ -53,14 +54,6 @@ void ask(const AgentTools& tools, AgentProcess& process, const std::string& thre
   }
 }
 
-void interrupt(const AgentTools& tools, AgentProcess& process, const std::string& thread) {
-  try {
-    rpc_request(process, "turn/interrupt", {{"threadId", thread}}, tools.limits.interrupt, tools.app.tasks.stopping());
-  } catch (const Error&) {
-    // The tool is stopped next, whatever it says.
-  }
-}
-
 }  // namespace
 
 RunningAgent codex_initialize(const AgentTools& tools, const InstalledAgent& agent, const CancelFlag& cancel) {
@@ -77,7 +70,7 @@ void codex_turn(const AgentTools& tools, AgentProcess& process, Turn& turn) {
   try {
     ask(tools, process, thread, turn);
   } catch (const Cancelled&) {
-    interrupt(tools, process, thread);
+    attempt([&] { rpc_request(process, "turn/interrupt", {{"threadId", thread}}, tools.limits.interrupt, {}); });
     throw;
   }
 }

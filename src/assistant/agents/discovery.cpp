@@ -1,6 +1,7 @@
 #include "assistant/agents/discovery.h"
 
 #include "assistant/agents/acp.h"
+#include "base/attempt.h"
 #include "base/text.h"
 #include "base/utf8.h"
 #include "platform/folders.h"
@@ -13,14 +14,10 @@ constexpr size_t version_characters = 60;
 
 /// The output and then the errors, whatever the exit code. Empty unless the tool ran to its end.
 std::string run_cli_with_timeout(const AgentTools& tools, const InstalledAgent& agent,
-                                 std::vector<std::string> arguments, Duration time_limit) {
-  try {
-    const auto result = platform::run_process(tools.agent_command(agent, std::move(arguments)),
-                                              {.time_limit = time_limit, .cancel = tools.app.tasks.stopping()});
-    return result.timed_out ? "" : result.output + result.errors;
-  } catch (const Error&) {
-    return "";
-  }
+                                 const std::vector<std::string>& arguments, Duration time_limit) {
+  const platform::RunOptions options{.time_limit = time_limit, .cancel = tools.app.tasks.stopping()};
+  const auto result = attempt([&] { return platform::run_process(tools.agent_command(agent, arguments), options); });
+  return result && !result->timed_out ? result->output + result->errors : "";
 }
 
 std::string read_version(const AgentTools& tools, const InstalledAgent& agent) {

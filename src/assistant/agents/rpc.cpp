@@ -1,5 +1,7 @@
 #include "assistant/agents/rpc.h"
 
+#include "base/attempt.h"
+
 namespace vorlane::assistant {
 namespace {
 
@@ -13,11 +15,7 @@ Json new_request(AgentProcess& process, const std::string& method, Json params) 
 
 void tell(AgentProcess& process, Json message) {
   message["jsonrpc"] = "2.0";
-  try {
-    process.agent_stdin_writer(message, Patience({}, short_line_limit, "本机 AI 长时间没有回应"));
-  } catch (const Error&) {
-    // Whatever the tool has already said is still worth reading.
-  }
+  attempt([&] { process.agent_stdin_writer(message, Patience({}, short_line_limit, "本机 AI 长时间没有回应")); });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "assistant/agents/acp.h"
 #include "assistant/agents/claude.h"
 #include "assistant/agents/codex.h"
+#include "base/attempt.h"
 #include "base/digest.h"
 
 namespace vorlane::assistant {
@@ -28,13 +29,11 @@ RunningAgent start_agent(const AgentTools& tools, const InstalledAgent& agent, c
 }  // namespace
 
 void WarmAgents::warm_agent(const std::string& kind) {
-  try {
+  attempt([&] {
     const InstalledAgent agent = tools_.require_agent(kind);
     if (agent.kind == AgentKind::claude) return;  // It cannot start without the question's briefing.
     release_agent_session(start_agent_session(agent, {}, tools_.app.tasks.stopping()), TurnEnd::succeeded);
-  } catch (const Error&) {
-    // Nobody has asked anything yet.
-  }
+  });
 }
 
 WarmAgentSession WarmAgents::start_agent_session(const InstalledAgent& agent, const Briefing& briefing,
