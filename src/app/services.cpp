@@ -26,6 +26,8 @@ Services::Services(const Setup& setup)
     : state(open_app_state(setup)),
       youtube_player(state),
       refresher(state, setup.refresh_limit),
+      publisher(state, setup.update_key),
+      updater(state.desktop, publisher, setup.launch.program),
       bundles(state),
       page_server(bundles, state.downloads_folder(), setup.page_ports) {}
 

@@ -4,6 +4,7 @@
 #include "core/app_state.h"
 #include "delivery/page_bundles.h"
 #include "delivery/page_server.h"
+#include "delivery/updater.h"
 #include "library/refresh.h"
 #include "media/youtube_player.h"
 
@@ -18,6 +19,8 @@ struct Services {
   media::YoutubePlayer youtube_player;
   library::Refresher refresher;
 
+  delivery::Publisher publisher;
+  delivery::Updater updater;
   delivery::PageBundles bundles;
   delivery::PageServer page_server;
 };
