@@ -18,6 +18,13 @@
 #include "library/search.h"
 #include "library/store.h"
 #include "library/subscribe.h"
+#include "transcripts/captions/tracks.h"
+#include "transcripts/published.h"
+#include "transcripts/sharing/guides.h"
+#include "transcripts/sharing/lookups.h"
+#include "transcripts/sharing/uploads.h"
+#include "transcripts/store.h"
+#include "transcripts/translation/translate.h"
 
 namespace vorlane::app {
 
@@ -29,10 +36,10 @@ void add_commands(CommandTable& table, Services& services) {
       services.state.jobs,
       services.state.desktop,
       services.youtube_player,
-      services.refresher,
       services.bundles,
       services.publisher,
       services.updater,
+      services.refresher,
   };
 
   // Settings, keys and jobs
@@ -65,6 +72,16 @@ void add_commands(CommandTable& table, Services& services) {
   commands.sync("export_opml", library::export_opml);
 
   // Transcripts
+  commands.sync("load_transcript", transcripts::load_transcript, "episodeId");
+  commands.async("fetch_official_transcript", transcripts::fetch_official_transcript, "episodeId");
+  commands.async("youtube_tracks", transcripts::youtube_tracks, "episodeId");
+  commands.async("use_youtube_track", transcripts::use_youtube_track, "episodeId", "language", "auto");
+  commands.async("translate_texts", transcripts::translate_texts, "texts", "target");
+  commands.async("shared_transcript", transcripts::shared_transcript, "episodeId");
+  commands.async("shared_exists", transcripts::shared_exists, "episodeIds");
+  commands.async("share_translation", transcripts::share_translation, "episodeId", "engine", "model");
+  commands.async("shared_guide", transcripts::shared_guide, "episodeId");
+  commands.async("share_guide", transcripts::share_guide, "episodeId", "text", "model");
 
   // Assistant
 
