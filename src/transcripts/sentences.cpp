@@ -1,6 +1,7 @@
 #include "transcripts/sentences.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/filteredbrk.h>
 #include <unicode/utext.h>
 
 #include <cmath>
@@ -16,13 +17,25 @@ namespace {
 constexpr std::u32string_view sentence_ends = U".?!。？！…\"”";
 constexpr char32_t first_east_asian_character = 0x2E81;
 
+/// In speech these go on with a name. ICU's own list lacks "Dr." and has words that end sentences, such as "OK.".
+constexpr const char16_t* abbreviations[] = {u"Mr.", u"Mrs.", u"Ms.", u"Dr.", u"Prof.", u"St.", u"vs.", u"U.S."};
+
+/// Follows Unicode's rules, which serve every script.
+std::unique_ptr<icu::BreakIterator> sentence_breaks() {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::FilteredBreakIteratorBuilder> filter(
+      icu::FilteredBreakIteratorBuilder::createEmptyInstance(status));
+  for (const char16_t* abbreviation : abbreviations) filter->suppressBreakAfter(abbreviation, status);
+  std::unique_ptr<icu::BreakIterator> breaks(filter->wrapIteratorWithFilter(
+      icu::BreakIterator::createSentenceInstance(icu::Locale::getRoot(), status), status));
+  if (U_FAILURE(status)) throw Error("cannot split sentences: {}", u_errorName(status));
+  return breaks;
+}
+
 std::vector<std::string_view> sentences_of(std::string_view text) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::LocalUTextPointer characters(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
-  // Unicode's rules, which serve every script, but with no break after an English abbreviation such as "Mr.".
-  const std::unique_ptr<icu::BreakIterator> breaks(
-      icu::BreakIterator::createSentenceInstance("en@ss=standard", status));
-  if (U_FAILURE(status)) throw Error("cannot split sentences: {}", u_errorName(status));
+  const auto breaks = sentence_breaks();
   breaks->setText(characters.getAlias(), status);
 
   std::vector<std::string_view> sentences;

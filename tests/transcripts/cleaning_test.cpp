@@ -61,10 +61,10 @@ TEST(Sentences, ShareTheTimeByTheirCharacters) {
 
 TEST(Sentences, DoNotEndAtAbbreviationsNumbersOrBeforeTheirClosingQuote) {
   std::vector<std::string> texts;
-  for (const Segment& sentence : split_sentences("Grüße! Mr. Lee paid 3.5 at a.com. “Why?” No end", 0, 1)) {
+  for (const Segment& sentence : split_sentences("Grüße, OK. Dr. Lee paid 3.5 at a.com. “Why?” No end", 0, 1)) {
     texts.push_back(sentence.text);
   }
-  EXPECT_THAT(texts, ElementsAre("Grüße!", "Mr. Lee paid 3.5 at a.com.", "“Why?”", "No end"));
+  EXPECT_THAT(texts, ElementsAre("Grüße, OK.", "Dr. Lee paid 3.5 at a.com.", "“Why?”", "No end"));
 }
 
 }  // namespace
