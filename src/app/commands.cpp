@@ -8,6 +8,13 @@
 #include "core/settings.h"
 #include "delivery/bundle_check.h"
 #include "delivery/remote_config.h"
+#include "transcripts/captions/tracks.h"
+#include "transcripts/published.h"
+#include "transcripts/sharing/guides.h"
+#include "transcripts/sharing/lookups.h"
+#include "transcripts/sharing/uploads.h"
+#include "transcripts/store.h"
+#include "transcripts/translation/translate.h"
 
 namespace vorlane::app {
 
@@ -36,6 +43,16 @@ void add_commands(CommandTable& table, Services& services) {
   // Library
 
   // Transcripts
+  commands.sync("load_transcript", transcripts::load_transcript, "episodeId");
+  commands.async("fetch_official_transcript", transcripts::fetch_official_transcript, "episodeId");
+  commands.async("youtube_tracks", transcripts::youtube_tracks, "episodeId");
+  commands.async("use_youtube_track", transcripts::use_youtube_track, "episodeId", "language", "auto");
+  commands.async("translate_texts", transcripts::translate_texts, "texts", "target");
+  commands.async("shared_transcript", transcripts::shared_transcript, "episodeId");
+  commands.async("shared_exists", transcripts::shared_exists, "episodeIds");
+  commands.async("share_translation", transcripts::share_translation, "episodeId", "engine", "model");
+  commands.async("shared_guide", transcripts::shared_guide, "episodeId");
+  commands.async("share_guide", transcripts::share_guide, "episodeId", "text", "model");
 
   // Assistant
 

@@ -16,6 +16,8 @@ inline constexpr std::string_view youtube_origin = "https://www.youtube.com";
 inline constexpr std::string_view youtube_player = "https://www.youtube.com/youtubei/v1/player?prettyPrint=false";
 
 // Translation.
+inline constexpr std::string_view public_translation = "https://translate.googleapis.com/translate_a/single";
+inline constexpr std::string_view maker_translation = "https://tr." VORLANE_MAKER_DOMAIN "/api/tr";
 
 // Language models.
 
