@@ -25,6 +25,7 @@ AppState open_app_state(const Setup& setup) {
 Services::Services(const Setup& setup)
     : state(open_app_state(setup)),
       youtube_player(state),
+      download_tool(state, setup.download_tool_limits),
       publisher(state, setup.update_key),
       updater(state.desktop, publisher, setup.launch.program),
       bundles(state),

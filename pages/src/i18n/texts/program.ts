@@ -151,6 +151,16 @@ export default {
     "ダウンロードに失敗しました（{}）",
     "下載失敗（{}）",
   ],
+  "SHA-256 校验不通过": [
+    "the SHA-256 checksum does not match",
+    "SHA-256 チェックサムが一致しません",
+    "SHA-256 校驗不通過",
+  ],
+  "收到的是网页，不是音频": [
+    "received a web page, not audio",
+    "音声ではなくウェブページが返されました",
+    "收到的是網頁，不是音訊",
+  ],
   下载不完整: [
     "The download is incomplete",
     "ダウンロードが不完全です",
