@@ -18,7 +18,7 @@ constexpr std::u32string_view sentence_ends = U".?!。？！…\"”";
 constexpr char32_t first_east_asian_character = 0x2E81;
 
 /// In speech these go on with a name. ICU's own list lacks "Dr." and has words that end sentences, such as "OK.".
-constexpr const char16_t* abbreviations[] = {u"Mr.", u"Mrs.", u"Ms.", u"Dr.", u"Prof.", u"St.", u"vs.", u"U.S."};
+constexpr const char16_t* abbreviations[] = {u"Mr.", u"Mrs.", u"Ms.", u"Dr.", u"Prof.", u"St.", u"vs."};
 
 /// Follows Unicode's rules, which serve every script.
 std::unique_ptr<icu::BreakIterator> sentence_breaks() {
