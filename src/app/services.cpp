@@ -26,6 +26,8 @@ Services::Services(const Setup& setup)
     : state(open_app_state(setup)),
       youtube_player(state),
       download_tool(state, setup.download_tool_limits),
+      models(state),
+      transcriber(state, download_tool, models, setup.launch),
       publisher(state, setup.update_key),
       updater(state.desktop, publisher, setup.launch.program),
       bundles(state),

@@ -7,6 +7,7 @@
 #include "delivery/updater.h"
 #include "media/download_tool.h"
 #include "media/youtube_player.h"
+#include "speech/transcriber.h"
 
 namespace vorlane::app {
 
@@ -18,6 +19,9 @@ struct Services {
 
   media::YoutubePlayer youtube_player;
   media::DownloadTool download_tool;
+
+  speech::Models models;
+  speech::Transcriber transcriber;
 
   delivery::Publisher publisher;
   delivery::Updater updater;

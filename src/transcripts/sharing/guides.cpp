@@ -19,7 +19,8 @@ void try_put_blob(Database& db, std::string_view episode_id, std::string_view ki
 
 std::optional<std::string> look_up_guide(AppState& app, const Episode& episode) {
   try {
-    return read_member<std::string>(parse_reply(shared_guides.look_up(app, episode), {"text"}), "text");
+    return read_member<std::string>(parse_reply(shared_guides.look_up(app, episode, app.tasks.stopping()), {"text"}),
+                                    "text");
   } catch (const Error&) {
     return std::nullopt;
   }

@@ -65,10 +65,10 @@ std::unordered_set<ShareKey> keys_held_by_service(AppState& app, std::span<const
 
 }  // namespace
 
-std::optional<Transcript> fetch_shared_transcript(AppState& app, const Episode& episode) {
+std::optional<Transcript> fetch_shared_transcript(AppState& app, const Episode& episode, const CancelFlag& cancel) {
   try {
-    const Json reply =
-        parse_reply(shared_transcripts.look_up(app, episode), {"source", "language", "segments", "translation"});
+    const Json reply = parse_reply(shared_transcripts.look_up(app, episode, cancel),
+                                   {"source", "language", "segments", "translation"});
     Transcript transcript{
         .episode_id = episode.id,
         .source = "shared:" + read_member<std::string>(reply, "source"),
@@ -86,7 +86,7 @@ std::optional<Transcript> fetch_shared_transcript(AppState& app, const Episode& 
 
 std::optional<Transcript> shared_transcript(AppState& app, const std::string& episode_id) {
   const Episode episode = require_episode(*app.db.lock(), episode_id);
-  return fetch_shared_transcript(app, episode);
+  return fetch_shared_transcript(app, episode, app.tasks.stopping());
 }
 
 std::vector<std::string> shared_exists(AppState& app, const std::vector<std::string>& episode_ids) {
