@@ -3,11 +3,25 @@
 #include "app/command_binder.h"
 #include "app/desktop_commands.h"
 #include "app/services.h"
+#include "assistant/agents/agent_models.h"
+#include "assistant/agents/discovery.h"
+#include "assistant/chat.h"
+#include "assistant/provider_models.h"
 #include "core/api_keys.h"
 #include "core/posters.h"
 #include "core/settings.h"
 #include "delivery/bundle_check.h"
 #include "delivery/remote_config.h"
+#include "library/deep_read_detail.h"
+#include "library/directory.h"
+#include "library/full_notes.h"
+#include "library/listening.h"
+#include "library/lists.h"
+#include "library/opml.h"
+#include "library/preview.h"
+#include "library/search.h"
+#include "library/store.h"
+#include "library/subscribe.h"
 #include "media/offline_copies.h"
 #include "media/storage.h"
 #include "speech/models/download.h"
@@ -36,6 +50,10 @@ void add_commands(CommandTable& table, Services& services) {
       services.bundles,
       services.publisher,
       services.updater,
+      services.refresher,
+      services.assistant,
+      services.assistant.tools,
+      services.assistant.warm_agents,
   };
 
   // Settings, keys and jobs
@@ -48,6 +66,24 @@ void add_commands(CommandTable& table, Services& services) {
   commands.sync("cancel_job", &JobRegistry::cancel_job, "id");
 
   // Library
+  commands.async("add_subscription", library::add_subscription, "input");
+  commands.async("preview_show", library::preview_show, "input");
+  commands.sync("cached_show", library::cached_show, "input");
+  commands.async("refresh_show", &library::Refresher::refresh_show, "id");
+  commands.async("refresh_all", &library::Refresher::refresh_all);
+  commands.sync("remove_show", library::remove_show, "id");
+  commands.async("list_shows", library::list_shows);
+  commands.async("list_episodes", library::list_episodes, "showId", "limit");
+  commands.async("recent_episodes", library::recent_episodes);
+  commands.async("get_episode", library::get_episode, "id");
+  commands.async("full_notes", library::full_notes, "episodeId");
+  commands.async("brenik_detail", library::brenik_detail, "episodeId");
+  commands.async("search_podcasts", library::search_podcasts, "term", "country");
+  commands.async("search_show", library::search_show, "showId", "query");
+  commands.sync("set_progress", library::set_progress, "id", "seconds");
+  commands.sync("log_listen", library::log_listen, "episodeId", "showId", "seconds", "translated");
+  commands.sync("listening_stats", library::listening_stats, "since");
+  commands.sync("export_opml", library::export_opml);
 
   // Transcripts
   commands.sync("load_transcript", transcripts::load_transcript, "episodeId");
@@ -62,6 +98,13 @@ void add_commands(CommandTable& table, Services& services) {
   commands.async("share_guide", transcripts::share_guide, "episodeId", "text", "model");
 
   // Assistant
+  commands.async("llm_chat", assistant::llm_chat, "requestId", "provider", "system", "messages", "maxTokens",
+                 "jsonMode");
+  commands.async("list_models", assistant::list_models, "provider");
+  commands.async("local_agents", assistant::local_agents);
+  commands.async("probe_agent", assistant::probe_agent, "kind");
+  commands.async("agent_models", assistant::agent_models, "kind");
+  commands.async("warm_agent", &assistant::WarmAgents::warm_agent, "kind");
 
   // Media
   commands.async("download_episode", media::download_episode, "episodeId");

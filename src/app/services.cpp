@@ -26,11 +26,13 @@ Services::Services(const Setup& setup)
     : state(open_app_state(setup)),
       youtube_player(state),
       download_tool(state, setup.download_tool_limits),
+      refresher(state, setup.refresh_limit),
       models(state),
       transcriber(state, download_tool, models, setup.launch),
       publisher(state, setup.update_key),
       updater(state.desktop, publisher, setup.launch.program),
       bundles(state),
-      page_server(bundles, state.downloads_folder(), setup.page_ports) {}
+      page_server(bundles, state.downloads_folder(), setup.page_ports),
+      assistant(state, setup.assistant_limits, setup.agent_folders) {}
 
 }  // namespace vorlane::app

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/setup.h"
+#include "assistant/assistant.h"
 #include "core/app_state.h"
 #include "delivery/page_bundles.h"
 #include "delivery/page_server.h"
 #include "delivery/updater.h"
+#include "library/refresh.h"
 #include "media/download_tool.h"
 #include "media/youtube_player.h"
 #include "speech/transcriber.h"
@@ -19,6 +21,7 @@ struct Services {
 
   media::YoutubePlayer youtube_player;
   media::DownloadTool download_tool;
+  library::Refresher refresher;
 
   speech::Models models;
   speech::Transcriber transcriber;
@@ -27,6 +30,8 @@ struct Services {
   delivery::Updater updater;
   delivery::PageBundles bundles;
   delivery::PageServer page_server;
+
+  assistant::Assistant assistant;
 };
 
 }  // namespace vorlane::app

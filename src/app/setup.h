@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assistant/time_limits.h"
 #include "core/desktop.h"
 #include "manifest/configuration.h"
 #include "media/tool_limits.h"
@@ -24,9 +25,12 @@ struct Setup {
   manifest::PortRange page_ports = manifest::page_ports;
   /// How long a new page bundle has to report that it started.
   Duration bundle_trial = 15s;
+  /// How long a refresh of all shows waits for each.
+  Duration refresh_limit = 30s;
   std::string update_key{manifest::update_public_key};
   /// Where agent tools are looked for, when not on the extended search path.
   std::optional<std::vector<Path>> agent_folders;
+  assistant::TimeLimits assistant_limits;
 };
 
 }  // namespace vorlane::app

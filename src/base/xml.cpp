@@ -31,9 +31,9 @@ std::string_view XmlElement::text() const {
   return std::string_view(tree_->text).substr(begin, end - begin);
 }
 
-std::vector<XmlElement> XmlElement::children(std::string_view wanted) const {
+std::vector<XmlElement> XmlElement::children(std::string_view wanted, size_t most) const {
   std::vector<XmlElement> found;
-  for (XmlElement each = first_child(); each; each = each.next_sibling()) {
+  for (XmlElement each = first_child(); each && found.size() < most; each = each.next_sibling()) {
     if (each.name() == wanted) found.push_back(each);
   }
   return found;

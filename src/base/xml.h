@@ -27,8 +27,8 @@ class XmlElement {
   /// All text and CDATA inside the element and its descendants, untrimmed.
   std::string_view text() const;
 
-  /// The children of that name, in any namespace.
-  std::vector<XmlElement> children(std::string_view wanted) const;
+  /// The children of that name, in any namespace; the first `most` of them.
+  std::vector<XmlElement> children(std::string_view wanted, size_t most = SIZE_MAX) const;
   XmlElement child(std::string_view wanted) const {
     return child(wanted, [](XmlElement) { return true; });
   }

@@ -1,6 +1,7 @@
 #include "library/deep_read_page.h"
 
 #include "base/html_text.h"
+#include "base/optional.h"
 #include "base/pattern.h"
 #include "net/retrying_get.h"
 
@@ -12,7 +13,7 @@ constexpr size_t shortest_transcript = 201;
 /// The inner HTML of the first element that carries the class; none when that element is never closed.
 std::optional<std::string_view> extract_class_blocks(std::string_view html, std::string_view class_name) {
   const Pattern opening(
-      fmt::format(R"(<(div|article|section|pre)[^>]*class="[^"]*\b{}\b[^"]*"[^>]*>)", re2::RE2::QuoteMeta(class_name)));
+      fmt::format(R"(<(div|article|section|pre)[^>]*class="[^"]*\b{}\b[^"]*"[^>]*>)", Pattern::literal(class_name)));
   const auto opened = opening.find(html);
   if (!opened) return std::nullopt;
 
@@ -31,9 +32,8 @@ std::optional<std::string_view> extract_class_blocks(std::string_view html, std:
 std::optional<std::string> find_audio(std::string_view html) {
   static const Pattern player(R"re(<audio[^>]+src="([^"]+)")re");
   static const Pattern file_link(R"re((?:src|href)="(https://[^"]+\.(?:mp3|m4a)[^"]*)")re");
-  auto match = player.find(html);
-  if (!match) match = file_link.find(html);
-  return match ? std::optional(unescape_html_text((*match)[1])) : std::nullopt;
+  const auto address = first_of(player.capture(html), file_link.capture(html));
+  return address ? std::optional(unescape_html_text(*address)) : std::nullopt;
 }
 
 std::optional<std::string> find_article(std::string_view html) {
