@@ -24,6 +24,7 @@
 #include "library/subscribe.h"
 #include "media/offline_copies.h"
 #include "media/storage.h"
+#include "media/youtube_subscriptions.h"
 #include "speech/models/download.h"
 #include "speech/synthesis.h"
 #include "transcripts/captions/tracks.h"
@@ -45,6 +46,7 @@ void add_commands(CommandTable& table, Services& services) {
       services.state.desktop,
       services.youtube_player,
       services.download_tool,
+      services.video_streams,
       services.models,
       services.transcriber,
       services.bundles,
@@ -117,6 +119,8 @@ void add_commands(CommandTable& table, Services& services) {
   commands.sync("open_data_folder", media::open_data_folder, "kind");
   commands.sync("open_privacy_settings", media::open_privacy_settings);
   commands.async("prepare_youtube", &media::DownloadTool::prepare_youtube);
+  commands.async("youtube_stream", &media::VideoStreams::youtube_stream, "videoId", "mode", "fresh");
+  commands.async("youtube_subscriptions", media::youtube_subscriptions, "browser");
 
   // Speech
   commands.async("transcribe", &speech::Transcriber::transcribe, "episodeId", "model", "language", "cloud");

@@ -26,6 +26,7 @@ Services::Services(const Setup& setup)
     : state(open_app_state(setup)),
       youtube_player(state),
       download_tool(state, setup.download_tool_limits),
+      video_streams(state, download_tool),
       refresher(state, setup.refresh_limit),
       models(state),
       transcriber(state, download_tool, models, setup.launch),

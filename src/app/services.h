@@ -8,6 +8,7 @@
 #include "delivery/updater.h"
 #include "library/refresh.h"
 #include "media/download_tool.h"
+#include "media/video_streams.h"
 #include "media/youtube_player.h"
 #include "speech/transcriber.h"
 
@@ -21,6 +22,7 @@ struct Services {
 
   media::YoutubePlayer youtube_player;
   media::DownloadTool download_tool;
+  media::VideoStreams video_streams;
   library::Refresher refresher;
 
   speech::Models models;

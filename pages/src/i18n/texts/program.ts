@@ -221,6 +221,11 @@ export default {
     "動画のアドレスを取得できません：{}",
     "無法取得影片網址：{}",
   ],
+  这个视频没有可直接播放的格式: [
+    "This video has no format that can be played directly",
+    "この動画には直接再生できる形式がありません",
+    "這部影片沒有可直接播放的格式",
+  ],
   "YouTube 没有返回视频信息": [
     "YouTube returned no video details",
     "YouTube から動画情報が返されませんでした",
@@ -299,6 +304,11 @@ export default {
     "Couldn't read YouTube's subscriptions page",
     "YouTube の登録チャンネルのページを読み込めませんでした",
     "沒有讀到 YouTube 的訂閱頁",
+  ],
+  "没有读到 YouTube 的订阅页：{}": [
+    "Couldn't read YouTube's subscriptions page: {}",
+    "YouTube の登録チャンネルのページを読み込めませんでした：{}",
+    "沒有讀到 YouTube 的訂閱頁：{}",
   ],
 
   // Speech recognition
