@@ -54,9 +54,9 @@ const steps = [
   ),
 ];
 // Each token that occurs has an axis of its own.
-const tokens = [
-  ...new Set(steps.flatMap((step) => step.slice(0, 2))),
-].sort((a, b) => a - b);
+const tokens = [...new Set(steps.flatMap((step) => step.slice(0, 2)))].sort(
+  (a, b) => a - b,
+);
 const axis = (token) => tokens.indexOf(token);
 
 const parts = [];
