@@ -19,9 +19,10 @@ export const youtube = {
     `https://www.youtube.com/channel/${channelId}`,
   still: (videoId: string, size: "maxres" | "hq" | "mq") =>
     `https://i.ytimg.com/vi/${encodeURIComponent(videoId)}/${size}default.jpg`,
-  watchPage(videoId: string, position = 0) {
+  /** A position within the first `ignoredSeconds` counts as the beginning. */
+  watchPage(videoId: string, position = 0, ignoredSeconds = 5) {
     const seconds = Math.floor(position);
-    return `https://www.youtube.com/watch?v=${encodeURIComponent(videoId)}${seconds > 5 ? `&t=${seconds}s` : ""}`;
+    return `https://www.youtube.com/watch?v=${encodeURIComponent(videoId)}${seconds > ignoredSeconds ? `&t=${seconds}s` : ""}`;
   },
 };
 
@@ -35,6 +36,20 @@ export const platformDomains = [
   "xyzfm.space",
   "podcasts.apple.com",
 ];
+
+// Web fonts
+
+const notoSheet = (family: string) =>
+  `https://fonts.googleapis.com/css2?family=Noto+${family}+SC:wght@500;700&display=swap`;
+
+export const fontSheets = {
+  serif: notoSheet("Serif"),
+  sans: notoSheet("Sans"),
+  kai: "https://cdn.jsdelivr.net/npm/lxgw-wenkai-screen-webfont@1.7.0/lxgwwenkaiscreen.css",
+  song: encodeURI(
+    "https://cdn.jsdelivr.net/npm/@chinese-fonts/jhlst@3.0.0/dist/京華老宋体v2_002/result.css",
+  ),
+};
 
 // Language-model and speech services
 

@@ -4,6 +4,7 @@ import { translate } from "../i18n/translate";
 import { AudioEngine } from "../player/AudioEngine";
 import { MiniPlayer } from "../player/MiniPlayer";
 import { VideoDock } from "../player/video/VideoDock";
+import { SelectionBar } from "../poster/SelectionBar";
 import { useApp } from "../state/appStore";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { Illustration } from "../ui/Illustration";
@@ -35,6 +36,7 @@ export function App() {
       <MiniPlayer />
       <AudioEngine />
       <VideoDock />
+      <SelectionBar />
       <ConfirmDialog />
       <Toast />
     </Frame>
