@@ -6,13 +6,22 @@
 #include "core/api_keys.h"
 #include "core/posters.h"
 #include "core/settings.h"
+#include "delivery/bundle_check.h"
+#include "delivery/remote_config.h"
 
 namespace vorlane::app {
 
 // The whole contract with the page, a line a command.
 void add_commands(CommandTable& table, Services& services) {
   CommandBinder commands{
-      table, services.state, services.state.jobs, services.state.desktop, services.bundles,
+      table,
+      services.state,
+      services.state.jobs,
+      services.state.desktop,
+      services.youtube_player,
+      services.bundles,
+      services.publisher,
+      services.updater,
   };
 
   // Settings, keys and jobs
@@ -36,6 +45,13 @@ void add_commands(CommandTable& table, Services& services) {
 
   // Delivery
   commands.sync("ui_ready", &delivery::PageBundles::ui_ready);
+  commands.async("ui_check", delivery::ui_check);
+  commands.async("refresh_config", delivery::refresh_config);
+  commands.async("plugin:updater|check", &delivery::Updater::check, "timeout");
+  commands.async("plugin:updater|download", &delivery::Updater::download, "id", "onEvent");
+  commands.async("plugin:updater|install", &delivery::Updater::install, "id");
+  commands.async("plugin:updater|download_and_install", &delivery::Updater::download_and_install, "id", "onEvent");
+  commands.sync("plugin:resources|close", &delivery::Updater::close, "id");
 
   // The desktop
   commands.sync("save_image", save_image, "name", "base64");

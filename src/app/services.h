@@ -4,6 +4,8 @@
 #include "core/app_state.h"
 #include "delivery/page_bundles.h"
 #include "delivery/page_server.h"
+#include "delivery/updater.h"
+#include "media/youtube_player.h"
 
 namespace vorlane::app {
 
@@ -13,6 +15,10 @@ struct Services {
 
   AppState state;
 
+  media::YoutubePlayer youtube_player;
+
+  delivery::Publisher publisher;
+  delivery::Updater updater;
   delivery::PageBundles bundles;
   delivery::PageServer page_server;
 };

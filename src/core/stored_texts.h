@@ -9,6 +9,9 @@
 // The three tables of keyed texts: settings rows, blobs and the translation cache. A missing row is none.
 namespace vorlane {
 
+/// The settings row that holds the last verified remote configuration.
+inline constexpr std::string_view remote_config_row = "remote-config";
+
 std::optional<std::string> get_setting(Database& db, std::string_view key);
 void put_setting(Database& db, std::string_view key, std::string_view value);
 

@@ -13,6 +13,7 @@ inline constexpr std::string_view maker_api = "https://api." VORLANE_MAKER_DOMAI
 
 // YouTube and its download tool.
 inline constexpr std::string_view youtube_origin = "https://www.youtube.com";
+inline constexpr std::string_view youtube_player = "https://www.youtube.com/youtubei/v1/player?prettyPrint=false";
 
 // Translation.
 
@@ -21,5 +22,13 @@ inline constexpr std::string_view youtube_origin = "https://www.youtube.com";
 // Speech services, tools and models.
 
 // Updates.
+inline constexpr std::string_view bundle_manifest_address =
+    "https://api." VORLANE_MAKER_DOMAIN "/tools/ui/manifest.json";
+inline constexpr std::string_view remote_config_address = "https://api." VORLANE_MAKER_DOMAIN "/tools/config.json";
+/// Asked in this order.
+inline constexpr std::string_view update_endpoints[] = {
+    "https://vorlane." VORLANE_MAKER_DOMAIN "/download/latest.json",
+    "https://code." VORLANE_MAKER_DOMAIN "/brenik/vorlane/releases/latest/download/latest.json",
+};
 
 }  // namespace vorlane::manifest
