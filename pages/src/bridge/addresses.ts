@@ -9,10 +9,14 @@ export const makerDomain = __MAKER_DOMAIN__;
 /** False in a build that was given no domain: whatever points at the maker's services is then hidden. */
 export const hasMakerServices = makerDomain !== "brenik.example";
 
+export const deepReadSite = (name: string) => `https://${name}.${makerDomain}/`;
+
 // Video and podcast platforms
 
 export const youtube = {
   playerScript: "https://www.youtube.com/iframe_api",
+  channelPage: (channelId: string) =>
+    `https://www.youtube.com/channel/${channelId}`,
   still: (videoId: string, size: "maxres" | "hq" | "mq") =>
     `https://i.ytimg.com/vi/${encodeURIComponent(videoId)}/${size}default.jpg`,
   watchPage(videoId: string, position = 0) {
@@ -22,6 +26,15 @@ export const youtube = {
 };
 
 export const xiaoyuzhouDomain = "xiaoyuzhoufm.com";
+
+/** A text that names one of these is a link, even without a scheme. */
+export const platformDomains = [
+  "youtube.com",
+  "youtu.be",
+  xiaoyuzhouDomain,
+  "xyzfm.space",
+  "podcasts.apple.com",
+];
 
 // Language-model and speech services
 

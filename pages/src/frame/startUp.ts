@@ -10,6 +10,7 @@ import { appStore } from "../state/appStore";
 import { init } from "../state/init";
 import { openSettings } from "../state/navigation";
 import { notify } from "../state/toast";
+import { followTranscriptions } from "../subtitles/transcription/transcription";
 import { scrollDisclosuresIntoView } from "./disclosureScrolling";
 import { markScrollingElements } from "./scrollIndicator";
 
@@ -24,6 +25,7 @@ export function startUp() {
   scrollDisclosuresIntoView();
   markScrollingElements();
 
+  followTranscriptions();
   loadOfflineCopies();
   loadFavorites();
   watchPlayback();

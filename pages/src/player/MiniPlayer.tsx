@@ -1,10 +1,11 @@
 import type { Episode } from "../bridge/records";
 import { useApp } from "../state/appStore";
-import { isSingle } from "../state/episodes";
+import { showNameOf } from "../state/episodes";
 import { useLayout } from "../state/layoutStore";
 import { openEpisode } from "../state/navigation";
 import { Cover } from "../ui/Cover";
 import { ProgressBar } from "../ui/ProgressBar";
+import { useTitleTranslation } from "../ui/titleTranslation";
 import { PlayButton } from "./PlayButton";
 import "./MiniPlayer.css";
 
@@ -35,16 +36,15 @@ export function MiniPlayer() {
 }
 
 function Summary({ episode }: { episode: Episode }) {
+  const title = useTitleTranslation(episode.title) ?? episode.title;
   return (
     <button
       type="button"
       className="mini-player-text"
       onClick={() => openEpisode(episode)}
     >
-      <strong className="ellipsis">{episode.title}</strong>
-      {!isSingle(episode) && (
-        <small className="ellipsis muted">{episode.showTitle}</small>
-      )}
+      <strong className="ellipsis">{title}</strong>
+      <small className="ellipsis muted">{showNameOf(episode)}</small>
       <LiveProgress />
     </button>
   );
