@@ -10,6 +10,7 @@ import { TopBar } from "../home/TopBar";
 import { translate } from "../i18n/translate";
 import { isCurrent, replaceCurrent } from "../player/playback";
 import { useLayout } from "../state/layoutStore";
+import { useTranscriptUpkeep } from "../subtitles/useTranscriptUpkeep";
 import { classes } from "../ui/classes";
 import { Skeleton } from "../ui/Loading";
 import { useAnswer } from "../ui/useAnswer";
@@ -51,6 +52,7 @@ function Columns({ children }: { children: ReactNode }) {
 function OpenedEpisode({ episode }: { episode: Episode }) {
   const [medium, setMedium] = useState(() => initialMedium(episode));
   const served = useMemo(() => servedAs(episode, medium), [episode, medium]);
+  useTranscriptUpkeep(episode);
 
   useEffect(
     () => offerToPlayer(servedAs(episode, initialMedium(episode))),

@@ -12,6 +12,7 @@ import { appStore } from "../state/appStore";
 import { init } from "../state/init";
 import { openSettings } from "../state/navigation";
 import { notify } from "../state/toast";
+import { followTranscriptions } from "../subtitles/transcription/transcription";
 import { scrollDisclosuresIntoView } from "./disclosureScrolling";
 import { markScrollingElements } from "./scrollIndicator";
 
@@ -27,6 +28,7 @@ export function startUp() {
   markScrollingElements();
   listenForTapeMode();
 
+  followTranscriptions();
   loadOfflineCopies();
   loadFavorites();
   watchPlayback();
