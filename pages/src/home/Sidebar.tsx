@@ -14,9 +14,12 @@ import { offlineStore } from "../player/offline";
 import { useApp } from "../state/appStore";
 import { toggleSidebar, useLayout } from "../state/layoutStore";
 import { go, openSettings } from "../state/navigation";
+import { useHasUpdate } from "../state/updateStore";
 import { IconButton } from "../ui/Button";
+import { classes } from "../ui/classes";
 import { Brand } from "./Brand";
 import { SidebarShows } from "./SidebarShows";
+import { TranscriptionChip } from "./TranscriptionChip";
 import "./Sidebar.css";
 
 export function Sidebar() {
@@ -43,6 +46,7 @@ export function Sidebar() {
         />
       )}
       <SidebarShows />
+      <TranscriptionChip />
       <footer className="sidebar-foot">
         <SettingsItem />
         <CollapseButton />
@@ -76,15 +80,17 @@ function ViewItem({
 }
 
 function SettingsItem() {
+  const hasUpdate = useHasUpdate();
   return (
     <button
       type="button"
-      className="sidebar-item"
-      title={translate("设置")}
-      onClick={() => openSettings()}
+      className={classes("sidebar-item", hasUpdate && "has-update")}
+      title={translate(hasUpdate ? "有新版本，点击更新" : "设置")}
+      onClick={() => openSettings(hasUpdate ? "about" : undefined)}
     >
       <Settings size={17} />
       <span className="ellipsis">{translate("设置")}</span>
+      {hasUpdate && <span className="badge accent">{translate("更新")}</span>}
     </button>
   );
 }

@@ -27,7 +27,16 @@ export function ChannelPage({ input }: { input: string }) {
   const [month, setMonth] = useState<string>();
   useEffect(() => void loadPreview(input, setPreview), [input]);
 
-  const episodes = preview.page?.episodes;
+  const { page } = preview;
+  // A list finds the cover of a subscribed show by itself, but not that of a previewed one.
+  const episodes = useMemo(
+    () =>
+      page?.episodes.map((episode) => ({
+        ...episode,
+        cover: episode.cover ?? page.show.cover,
+      })),
+    [page],
+  );
   return (
     <div className="page">
       <div className="list-column">

@@ -1,9 +1,8 @@
 import type { ReactNode } from "react";
-import { youtube } from "../bridge/addresses";
 import type { Episode } from "../bridge/records";
-import { isSingle, playedShare } from "../state/episodes";
-import { Cover } from "../ui/Cover";
+import { playedShare } from "../state/episodes";
 import { classes } from "../ui/classes";
+import { EpisodeCover } from "../ui/EpisodeCover";
 import { ProgressBar } from "../ui/ProgressBar";
 import "./Thumbnail.css";
 
@@ -16,7 +15,7 @@ interface Props {
 }
 
 export function Thumbnail({ episode, wide, children }: Props) {
-  const { cover, videoId } = episode;
+  const { videoId } = episode;
   const share = playedShare(episode);
   const backed = wide && !videoId;
   return (
@@ -27,12 +26,10 @@ export function Thumbnail({ episode, wide, children }: Props) {
         backed && "backed",
       )}
     >
-      {backed && <Cover className="thumbnail-backdrop" src={cover} />}
-      <Cover
-        src={cover}
-        fallbackSrc={videoId ? youtube.still(videoId, "mq") : undefined}
-        title={(!isSingle(episode) && episode.showTitle) || episode.title}
-      />
+      {backed && (
+        <EpisodeCover className="thumbnail-backdrop" episode={episode} />
+      )}
+      <EpisodeCover episode={episode} />
       {children}
       {share > 0 && <ProgressBar share={share} />}
     </span>
