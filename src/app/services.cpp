@@ -27,6 +27,7 @@ Services::Services(const Setup& setup)
       youtube_player(state),
       publisher(state, setup.update_key),
       updater(state.desktop, publisher, setup.launch.program),
+      refresher(state, setup.refresh_limit),
       bundles(state),
       page_server(bundles, state.downloads_folder(), setup.page_ports) {}
 

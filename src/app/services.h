@@ -5,6 +5,7 @@
 #include "delivery/page_bundles.h"
 #include "delivery/page_server.h"
 #include "delivery/updater.h"
+#include "library/refresh.h"
 #include "media/youtube_player.h"
 
 namespace vorlane::app {
@@ -16,6 +17,7 @@ struct Services {
   AppState state;
 
   media::YoutubePlayer youtube_player;
+  library::Refresher refresher;
 
   delivery::Publisher publisher;
   delivery::Updater updater;

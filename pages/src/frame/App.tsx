@@ -1,10 +1,12 @@
 import { useEffect } from "react";
+import { Sidebar } from "../home/Sidebar";
 import { useLanguage } from "../i18n/language";
 import { translate } from "../i18n/translate";
 import { AudioEngine } from "../player/AudioEngine";
 import { MiniPlayer } from "../player/MiniPlayer";
 import { VideoDock } from "../player/video/VideoDock";
 import { SelectionBar } from "../poster/SelectionBar";
+import { AddDialog } from "../shows/adding/AddDialog";
 import { useApp } from "../state/appStore";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { Illustration } from "../ui/Illustration";
@@ -15,6 +17,7 @@ import { startUp } from "./startUp";
 
 export function App() {
   const ready = useApp((state) => state.ready);
+  const addOpen = useApp((state) => state.addOpen);
   useLanguage();
   useEffect(startUp, []);
 
@@ -31,11 +34,13 @@ export function App() {
   }
   return (
     <Frame>
+      <Sidebar />
       <SidebarSplitter />
       <MainArea />
       <MiniPlayer />
       <AudioEngine />
       <VideoDock />
+      {addOpen && <AddDialog />}
       <SelectionBar />
       <ConfirmDialog />
       <Toast />

@@ -243,6 +243,7 @@ export default {
     "字幕をダウンロードできませんでした",
     "字幕下載失敗",
   ],
+  没有字幕: ["There are no subtitles", "字幕がありません", "沒有字幕"],
   没有这个语言的字幕: [
     "There are no subtitles in this language",
     "この言語の字幕はありません",
