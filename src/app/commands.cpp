@@ -6,13 +6,40 @@
 #include "core/api_keys.h"
 #include "core/posters.h"
 #include "core/settings.h"
+#include "delivery/bundle_check.h"
+#include "delivery/remote_config.h"
+#include "library/deep_read_detail.h"
+#include "library/directory.h"
+#include "library/full_notes.h"
+#include "library/listening.h"
+#include "library/lists.h"
+#include "library/opml.h"
+#include "library/preview.h"
+#include "library/search.h"
+#include "library/store.h"
+#include "library/subscribe.h"
+#include "transcripts/captions/tracks.h"
+#include "transcripts/published.h"
+#include "transcripts/sharing/guides.h"
+#include "transcripts/sharing/lookups.h"
+#include "transcripts/sharing/uploads.h"
+#include "transcripts/store.h"
+#include "transcripts/translation/translate.h"
 
 namespace vorlane::app {
 
 // The whole contract with the page, a line a command.
 void add_commands(CommandTable& table, Services& services) {
   CommandBinder commands{
-      table, services.state, services.state.jobs, services.state.desktop, services.bundles,
+      table,
+      services.state,
+      services.state.jobs,
+      services.state.desktop,
+      services.youtube_player,
+      services.bundles,
+      services.publisher,
+      services.updater,
+      services.refresher,
   };
 
   // Settings, keys and jobs
@@ -25,8 +52,36 @@ void add_commands(CommandTable& table, Services& services) {
   commands.sync("cancel_job", &JobRegistry::cancel_job, "id");
 
   // Library
+  commands.async("add_subscription", library::add_subscription, "input");
+  commands.async("preview_show", library::preview_show, "input");
+  commands.sync("cached_show", library::cached_show, "input");
+  commands.async("refresh_show", &library::Refresher::refresh_show, "id");
+  commands.async("refresh_all", &library::Refresher::refresh_all);
+  commands.sync("remove_show", library::remove_show, "id");
+  commands.async("list_shows", library::list_shows);
+  commands.async("list_episodes", library::list_episodes, "showId", "limit");
+  commands.async("recent_episodes", library::recent_episodes);
+  commands.async("get_episode", library::get_episode, "id");
+  commands.async("full_notes", library::full_notes, "episodeId");
+  commands.async("brenik_detail", library::brenik_detail, "episodeId");
+  commands.async("search_podcasts", library::search_podcasts, "term", "country");
+  commands.async("search_show", library::search_show, "showId", "query");
+  commands.sync("set_progress", library::set_progress, "id", "seconds");
+  commands.sync("log_listen", library::log_listen, "episodeId", "showId", "seconds", "translated");
+  commands.sync("listening_stats", library::listening_stats, "since");
+  commands.sync("export_opml", library::export_opml);
 
   // Transcripts
+  commands.sync("load_transcript", transcripts::load_transcript, "episodeId");
+  commands.async("fetch_official_transcript", transcripts::fetch_official_transcript, "episodeId");
+  commands.async("youtube_tracks", transcripts::youtube_tracks, "episodeId");
+  commands.async("use_youtube_track", transcripts::use_youtube_track, "episodeId", "language", "auto");
+  commands.async("translate_texts", transcripts::translate_texts, "texts", "target");
+  commands.async("shared_transcript", transcripts::shared_transcript, "episodeId");
+  commands.async("shared_exists", transcripts::shared_exists, "episodeIds");
+  commands.async("share_translation", transcripts::share_translation, "episodeId", "engine", "model");
+  commands.async("shared_guide", transcripts::shared_guide, "episodeId");
+  commands.async("share_guide", transcripts::share_guide, "episodeId", "text", "model");
 
   // Assistant
 
@@ -36,6 +91,13 @@ void add_commands(CommandTable& table, Services& services) {
 
   // Delivery
   commands.sync("ui_ready", &delivery::PageBundles::ui_ready);
+  commands.async("ui_check", delivery::ui_check);
+  commands.async("refresh_config", delivery::refresh_config);
+  commands.async("plugin:updater|check", &delivery::Updater::check, "timeout");
+  commands.async("plugin:updater|download", &delivery::Updater::download, "id", "onEvent");
+  commands.async("plugin:updater|install", &delivery::Updater::install, "id");
+  commands.async("plugin:updater|download_and_install", &delivery::Updater::download_and_install, "id", "onEvent");
+  commands.sync("plugin:resources|close", &delivery::Updater::close, "id");
 
   // The desktop
   commands.sync("save_image", save_image, "name", "base64");

@@ -23,6 +23,12 @@ AppState open_app_state(const Setup& setup) {
 }  // namespace
 
 Services::Services(const Setup& setup)
-    : state(open_app_state(setup)), bundles(state), page_server(bundles, state.downloads_folder(), setup.page_ports) {}
+    : state(open_app_state(setup)),
+      youtube_player(state),
+      publisher(state, setup.update_key),
+      updater(state.desktop, publisher, setup.launch.program),
+      refresher(state, setup.refresh_limit),
+      bundles(state),
+      page_server(bundles, state.downloads_folder(), setup.page_ports) {}
 
 }  // namespace vorlane::app

@@ -4,6 +4,9 @@
 #include "core/app_state.h"
 #include "delivery/page_bundles.h"
 #include "delivery/page_server.h"
+#include "delivery/updater.h"
+#include "library/refresh.h"
+#include "media/youtube_player.h"
 
 namespace vorlane::app {
 
@@ -13,6 +16,11 @@ struct Services {
 
   AppState state;
 
+  media::YoutubePlayer youtube_player;
+  library::Refresher refresher;
+
+  delivery::Publisher publisher;
+  delivery::Updater updater;
   delivery::PageBundles bundles;
   delivery::PageServer page_server;
 };

@@ -22,6 +22,8 @@ struct Setup {
   manifest::PortRange page_ports = manifest::page_ports;
   /// How long a new page bundle has to report that it started.
   Duration bundle_trial = 15s;
+  /// How long a refresh of all shows waits for each.
+  Duration refresh_limit = 30s;
   std::string update_key{manifest::update_public_key};
   /// Where agent tools are looked for, when not on the extended search path.
   std::optional<std::vector<Path>> agent_folders;

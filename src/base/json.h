@@ -58,6 +58,13 @@ std::optional<double> number_at(const Json& value, const auto&... path) {
   return found.is_number() ? std::optional(found.get<double>()) : std::nullopt;
 }
 
+/// Absent also for a number with a fraction or an exponent, and beyond the signed range.
+std::optional<int64_t> integer_at(const Json& value, const auto&... path) {
+  const Json& found = json_at(value, path...);
+  const bool fits = found.is_number_unsigned() ? found.get<uint64_t>() <= INT64_MAX : found.is_number_integer();
+  return fits ? std::optional(found.get<int64_t>()) : std::nullopt;
+}
+
 std::optional<bool> boolean_at(const Json& value, const auto&... path) {
   const Json& found = json_at(value, path...);
   return found.is_boolean() ? std::optional(found.get<bool>()) : std::nullopt;

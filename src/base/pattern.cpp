@@ -24,6 +24,11 @@ std::optional<Pattern::Match> Pattern::find(std::string_view text, size_t from) 
   return match;
 }
 
+std::optional<std::string> Pattern::capture(std::string_view text) const {
+  const auto match = find(text);
+  return match ? std::optional<std::string>(match->at(1)) : std::nullopt;
+}
+
 std::string Pattern::replace_all(std::string_view text, std::string_view replacement) const {
   return replace_all(text, [&](const Match&) { return std::string(replacement); });
 }

@@ -38,4 +38,11 @@ std::optional<Number> parse_number(std::string_view text, Base... base) {
   return number;
 }
 
+/// Like `parse_number`, but the number may also begin with a plus sign.
+template <class Number>
+std::optional<Number> parse_signed_number(std::string_view text) {
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  return parse_number<Number>(text);
+}
+
 }  // namespace vorlane

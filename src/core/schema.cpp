@@ -17,6 +17,9 @@ CREATE TABLE IF NOT EXISTS episodes(
   transcript_url TEXT, transcript_type TEXT, progress REAL NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS episodes_show ON episodes(show_id, published DESC);
 CREATE INDEX IF NOT EXISTS episodes_published ON episodes(published DESC);
+-- For the unplayed counts and the recent list, which would otherwise read every row with its notes.
+CREATE INDEX IF NOT EXISTS episodes_progress ON episodes(show_id, progress);
+CREATE INDEX IF NOT EXISTS episodes_played ON episodes(progress) WHERE progress > 0;
 CREATE TABLE IF NOT EXISTS transcripts(
   episode_id TEXT PRIMARY KEY, source TEXT NOT NULL, language TEXT NOT NULL, segments TEXT NOT NULL, created_at INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS blobs(

@@ -42,7 +42,15 @@ std::string tr_cache_key(std::string_view target_language, std::string_view sour
 }
 
 std::optional<std::string> get_tr_cache(Database& db, std::string_view key) {
-  return db.prepare("SELECT value FROM tr_cache WHERE key=?1").value<std::string>(key);
+  return get_tr_cache(db, std::vector{std::string(key)}).front();
+}
+
+std::vector<std::optional<std::string>> get_tr_cache(Database& db, const std::vector<std::string>& keys) {
+  Statement lookup = db.prepare("SELECT value FROM tr_cache WHERE key=?1");
+  std::vector<std::optional<std::string>> values;
+  values.reserve(keys.size());
+  for (const std::string& key : keys) values.push_back(lookup.value<std::string>(key));
+  return values;
 }
 
 void put_tr_cache(Database& db, std::string_view key, std::string_view value) {

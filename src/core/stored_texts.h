@@ -3,11 +3,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/database.h"
 
 // The three tables of keyed texts: settings rows, blobs and the translation cache. A missing row is none.
 namespace vorlane {
+
+/// The settings row that holds the last verified remote configuration.
+inline constexpr std::string_view remote_config_row = "remote-config";
 
 std::optional<std::string> get_setting(Database& db, std::string_view key);
 void put_setting(Database& db, std::string_view key, std::string_view value);
@@ -21,6 +25,8 @@ void put_blob(Database& db, std::string_view owner, std::string_view kind, std::
 
 std::string tr_cache_key(std::string_view target_language, std::string_view source_text);
 std::optional<std::string> get_tr_cache(Database& db, std::string_view key);
+/// The same for thousands of keys.
+std::vector<std::optional<std::string>> get_tr_cache(Database& db, const std::vector<std::string>& keys);
 void put_tr_cache(Database& db, std::string_view key, std::string_view value);
 
 }  // namespace vorlane

@@ -20,6 +20,11 @@ bool BundleState::has_failed(Build build) const {
   return std::ranges::count(failed, build) > 0;
 }
 
+bool BundleState::can_stage(Build build) const {
+  const Build newest = staged.value_or(booting.value_or(committed.value_or(0)));
+  return build > std::max(newest, max_seen) && !has_failed(build);
+}
+
 void BundleState::fail_booting() {
   if (booting && !has_failed(*booting)) failed.push_back(*booting);
   booting.reset();
@@ -62,13 +67,13 @@ void write_ui_state(const Path& data_dir, const BundleState& state) {
   platform::replace_file(state_file(data_dir), stored.dump(2));
 }
 
-void prune_ui_bundles(const Path& data_dir, const BundleState& state) {
+void prune_ui_bundles(const Path& data_dir, const BundleState& state, const std::optional<Path>& served_folder) {
   static const Pattern bundle_name(R"(^\+?(\d+)((?:\.tmp)*)$)");
   for (const Path& entry : platform::list_folder(ui_folder(data_dir))) {
     const std::string name = entry.filename();
     const auto match = bundle_name.find(name);
     const auto build = match ? parse_number<Build>((*match)[1]) : std::nullopt;
-    if (!build) continue;
+    if (!build || entry == served_folder) continue;
     const bool in_use = build == state.committed || build == state.booting || build == state.staged;
     if (!in_use || !(*match)[2].empty()) platform::remove_quietly(entry);
   }

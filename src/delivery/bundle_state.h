@@ -13,6 +13,8 @@ using Build = uint64_t;
 /// Where each downloaded page bundle stands. It goes from staged to booting, and then to committed or failed.
 struct BundleState {
   bool has_failed(Build build) const;
+  /// Whether the build is newer than all that were ever met, and has not failed.
+  bool can_stage(Build build) const;
   /// Gives up for good on the build being tried, if there is one.
   void fail_booting();
 
@@ -36,6 +38,7 @@ BundleState read_ui_state(const Path& data_dir);
 void write_ui_state(const Path& data_dir, const BundleState& state);
 
 /// Removes the bundle folders that the state does not refer to, and every half-unpacked one.
-void prune_ui_bundles(const Path& data_dir, const BundleState& state);
+/// The folder being served is spared, since its page loads modules on demand.
+void prune_ui_bundles(const Path& data_dir, const BundleState& state, const std::optional<Path>& served_folder);
 
 }  // namespace vorlane::delivery

@@ -1,7 +1,10 @@
 #include "delivery/page_bundles.h"
 
 #include "base/json.h"
+#include "base/random.h"
+#include "base/scope_exit.h"
 #include "manifest/configuration.h"
+#include "platform/archives.h"
 
 namespace vorlane::delivery {
 
@@ -32,7 +35,7 @@ UiReadyInfo PageBundles::ui_ready() {
     state.committed = std::exchange(state.booting, std::nullopt);
     write_state_if_possible(state);
   }
-  prune_ui_bundles(app_.data_dir, state);
+  prune_ui_bundles(app_.data_dir, state, served_ui_folder());
   return {state.committed};
 }
 
@@ -45,6 +48,53 @@ void PageBundles::ota_commit_and_switch(Duration time_limit) {
   write_state_if_possible(state);
   served_ui_folder_.set(usable_folder(state.committed));
   app_.desktop.reload_page();
+}
+
+bool PageBundles::stage(Build build, std::string_view archive) {
+  const auto lock = lock_state();
+  BundleState state = read_ui_state(app_.data_dir);
+  if (!state.can_stage(build)) return false;
+  unpack(build, archive);
+  state.staged = build;
+  state.max_seen = build;
+  write_ui_state(app_.data_dir, state);
+  prune_ui_bundles(app_.data_dir, state, served_ui_folder());
+  return true;
+}
+
+bool PageBundles::roll_back(Build build) {
+  const auto lock = lock_state();
+  const BundleState before = read_ui_state(app_.data_dir);
+  if (!before.committed && !before.booting && !before.staged) return false;
+  const BundleState state{.failed = before.failed, .max_seen = std::max(before.max_seen, build)};
+  write_ui_state(app_.data_dir, state);
+  prune_ui_bundles(app_.data_dir, state, served_ui_folder());
+  return true;
+}
+
+std::string PageBundles::rollout_identity() {
+  const auto lock = lock_state();
+  const Path file = ui_folder(app_.data_dir) / "install-id";
+  std::string identity(trim(platform::read_file(file).value_or("")));
+  if (!identity.empty()) return identity;
+  identity = random_uuid();
+  try {
+    platform::replace_file(file, identity);
+  } catch (const Error&) {
+    // It serves for this check all the same.
+  }
+  return identity;
+}
+
+void PageBundles::unpack(Build build, std::string_view archive) const {
+  const Path folder = ui_bundle_dir(app_.data_dir, build);
+  const Path working_folder = Path(folder) += ".tmp";
+  platform::remove_quietly(working_folder);
+  const ScopeExit clean_up([&] { platform::remove_quietly(working_folder); });
+  platform::unpack_archive(archive, working_folder);
+  if (!platform::is_file(working_folder / "index.html")) throw Error("界面更新包缺少 index.html");
+  platform::remove_quietly(folder);
+  platform::rename_path(working_folder, folder);
 }
 
 std::optional<platform::FolderLock> PageBundles::lock_state() const {

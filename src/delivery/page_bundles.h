@@ -28,10 +28,19 @@ class PageBundles {
   /// The watchdog. After the time limit it takes back a bundle that is still on trial, and reloads the page.
   void ota_commit_and_switch(Duration time_limit);
 
+  /// Unpacks a verified archive for the next start to try. False when another check has overtaken this one.
+  bool stage(Build build, std::string_view archive);
+  /// Forgets every bundle, so that the next start serves the embedded page set. False when there was none.
+  bool roll_back(Build build);
+
+  /// A random text that places this installation in a gradual rollout. It is never sent anywhere.
+  std::string rollout_identity();
+
  private:
-  /// Keeps other threads and other instances out while the state is read, changed and written.
+  /// Keeps other threads and other instances out while the state or the bundles' folders are changed.
   std::optional<platform::FolderLock> lock_state() const;
   void write_state_if_possible(const BundleState& state) const;
+  void unpack(Build build, std::string_view archive) const;
   std::optional<Path> usable_folder(std::optional<Build> build) const;
   std::optional<Path> select_ui_bundle_at_start() const;
 

@@ -16,6 +16,9 @@ inline constexpr std::string_view authors = "Brenik";
 inline constexpr std::string_view description =
     "Vorlane · 沃澜 — overseas podcasts and YouTube with bilingual subtitles and AI Q&A";
 
+/// Names this build's executable among those of a release.
+inline constexpr std::string_view platform_name = "linux-" VORLANE_PROCESSOR;
+
 /// A minisign public-key file in Base64. It vouches for page bundles, the remote configuration and updates.
 inline constexpr std::string_view update_public_key = VORLANE_UPDATE_PUBKEY;
 

@@ -24,6 +24,8 @@ constexpr std::string_view shell_operations[] = {
     "plugin:event|listen", "plugin:event|unlisten",
     "plugin:opener|open_url", "plugin:opener|reveal_item_in_dir",
     "plugin:process|restart",
+    "plugin:resources|close",
+    "plugin:updater|check", "plugin:updater|download", "plugin:updater|download_and_install", "plugin:updater|install",
     "plugin:window|set_fullscreen", "plugin:window|start_dragging",
 };
 // clang-format on

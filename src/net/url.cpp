@@ -82,6 +82,10 @@ std::string percent_encode(std::string_view text) {
   return Handle<char, curl_free>(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()))).get();
 }
 
+std::string form_encode(std::string_view text) {
+  return replace_all(percent_encode(text), "%20", "+");
+}
+
 std::string percent_decode(std::string_view text) {
   if (text.empty()) return {};
   int length = 0;

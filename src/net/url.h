@@ -34,6 +34,8 @@ struct Url {
 
 /// Leaves only letters, digits and "-._~" as they are.
 std::string percent_encode(std::string_view text);
+/// For a value of a form or a query: the same, but a space becomes "+".
+std::string form_encode(std::string_view text);
 std::string percent_decode(std::string_view text);
 
 /// The decoded value of the first parameter of that name.

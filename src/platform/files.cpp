@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "base/error.h"
+#include "base/random.h"
 
 namespace vorlane::platform {
 
@@ -100,6 +101,15 @@ void replace_file(const Path& path, std::string_view bytes) {
   PendingFile file(Path(path) += ".tmp");
   file.write(bytes);
   file.commit(path);
+}
+
+void replace_program(const Path& program, std::string_view bytes) {
+  struct stat status{};
+  if (stat(program.c_str(), &status) != 0) throw SystemError();
+  PendingFile file(Path(program) += "." + random_token());
+  file.write(bytes);
+  if (chmod(file.path().c_str(), status.st_mode & ACCESSPERMS) != 0) throw SystemError();
+  file.commit(program);
 }
 
 PendingFile::PendingFile(Path working_path)

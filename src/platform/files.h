@@ -44,6 +44,8 @@ std::optional<std::string> read_file(const Path& path);
 bool write_new_file(const Path& path, std::string_view bytes);
 /// Readers see the old content or the new, never a part. Writers of one path must take turns.
 void replace_file(const Path& path, std::string_view bytes);
+/// The same for a program, even one that is running. It keeps its permissions, and writers need not take turns.
+void replace_program(const Path& program, std::string_view bytes);
 
 /// A file that is written under a working name and gets its real one only when it is whole.
 class PendingFile {

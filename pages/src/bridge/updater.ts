@@ -26,12 +26,15 @@ async function withChannel<Message>(
     channel,
     (packet) => {
       if ("message" in packet) handle(packet.message);
+      else release();
     },
   );
   try {
     await call(channel);
-  } finally {
+  } catch (failure) {
+    // A call that was refused outright sends no end mark.
     release();
+    throw failure;
   }
 }
 

@@ -6,6 +6,7 @@ import {
   useState,
 } from "react";
 import type { Episode } from "../bridge/records";
+import { TopBar } from "../home/TopBar";
 import { translate } from "../i18n/translate";
 import { isCurrent, replaceCurrent } from "../player/playback";
 import { useLayout } from "../state/layoutStore";
@@ -66,6 +67,7 @@ function OpenedEpisode({ episode }: { episode: Episode }) {
   return (
     <>
       <div className="ep-left">
+        <TopBar />
         <article className="ep-content">
           <EpisodeHeader episode={episode} />
           <PlayerArea
@@ -84,6 +86,7 @@ function OpenedEpisode({ episode }: { episode: Episode }) {
 function EpisodeSkeleton() {
   return (
     <div className="ep-left">
+      <TopBar />
       <div
         className="ep-content"
         role="status"

@@ -12,8 +12,8 @@ import { useApp } from "../state/appStore";
 import { notify } from "../state/toast";
 import { Button } from "../ui/Button";
 import { Segmented } from "../ui/Choices";
-import { Cover } from "../ui/Cover";
 import { classes } from "../ui/classes";
+import { EpisodeCover } from "../ui/EpisodeCover";
 import type { Medium } from "./opening";
 import "./PlayerArea.css";
 
@@ -102,7 +102,7 @@ function AudioStage({
         aria-label={label}
         onClick={() => toggleEpisode(episode)}
       >
-        <Cover src={episode.cover} title={episode.title} />
+        <EpisodeCover episode={episode} />
         <span className="audio-cover-mark">
           <PlayIcon playing={playing} />
         </span>

@@ -1,9 +1,11 @@
 import { useEffect } from "react";
+import { Sidebar } from "../home/Sidebar";
 import { useLanguage } from "../i18n/language";
 import { translate } from "../i18n/translate";
 import { AudioEngine } from "../player/AudioEngine";
 import { MiniPlayer } from "../player/MiniPlayer";
 import { VideoDock } from "../player/video/VideoDock";
+import { AddDialog } from "../shows/adding/AddDialog";
 import { useApp } from "../state/appStore";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { Illustration } from "../ui/Illustration";
@@ -14,6 +16,7 @@ import { startUp } from "./startUp";
 
 export function App() {
   const ready = useApp((state) => state.ready);
+  const addOpen = useApp((state) => state.addOpen);
   useLanguage();
   useEffect(startUp, []);
 
@@ -30,11 +33,13 @@ export function App() {
   }
   return (
     <Frame>
+      <Sidebar />
       <SidebarSplitter />
       <MainArea />
       <MiniPlayer />
       <AudioEngine />
       <VideoDock />
+      {addOpen && <AddDialog />}
       <ConfirmDialog />
       <Toast />
     </Frame>

@@ -1,6 +1,8 @@
 import { api } from "../bridge/api";
 import { ignore } from "../bridge/errors";
 import { listen } from "../bridge/events";
+import { onboard } from "../home/onboarding";
+import { listenForTapeMode } from "../home/tapeMode";
 import { isMac } from "../i18n/language";
 import { translate } from "../i18n/translate";
 import { loadOfflineCopies } from "../player/offline";
@@ -24,6 +26,7 @@ export function startUp() {
   document.documentElement.classList.toggle("is-mac", isMac);
   scrollDisclosuresIntoView();
   markScrollingElements();
+  listenForTapeMode();
 
   followTranscriptions();
   loadOfflineCopies();
@@ -31,7 +34,7 @@ export function startUp() {
   watchPlayback();
 
   // Not caught: without settings and shows there is no page, and the error overlay says why.
-  init();
+  init().then(onboard);
 
   // Having drawn proves that this page bundle works; without this call the program falls back to the former one.
   api

@@ -3,7 +3,7 @@ import { useApp } from "../state/appStore";
 import { showNameOf } from "../state/episodes";
 import { useLayout } from "../state/layoutStore";
 import { openEpisode } from "../state/navigation";
-import { Cover } from "../ui/Cover";
+import { EpisodeCover } from "../ui/EpisodeCover";
 import { ProgressBar } from "../ui/ProgressBar";
 import { useTitleTranslation } from "../ui/titleTranslation";
 import { PlayButton } from "./PlayButton";
@@ -29,7 +29,7 @@ export function MiniPlayer() {
       }}
     >
       <PlayButton />
-      <Cover src={episode.cover} title={episode.title} />
+      <EpisodeCover episode={episode} />
       <Summary episode={episode} />
     </div>
   );

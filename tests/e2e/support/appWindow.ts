@@ -30,10 +30,11 @@ export class AppWindow {
     home: Home,
     outside: StandIn,
     args: string[] = [],
+    program = built("vorlane-harness"),
   ): Promise<AppWindow> {
     const app = new AppWindow(await WebDriver.start(home));
     try {
-      await app.driver.startSession(built("vorlane-harness"), [
+      await app.driver.startSession(program, [
         "--window",
         "--outside",
         outside.address(),

@@ -7,7 +7,7 @@ interface Fixtures {
   home: Home;
   outside: StandIn;
   /** Opens the real window on `home` and `outside`, with further options for the harness. */
-  openWindow: (args?: string[]) => Promise<AppWindow>;
+  openWindow: (args?: string[], program?: string) => Promise<AppWindow>;
 }
 
 /** A test whose fixtures are made on demand and clean up after themselves. */
@@ -24,8 +24,8 @@ export const test = plainTest.extend<Fixtures>({
   },
   openWindow: async ({ home, outside }, use) => {
     const opened: AppWindow[] = [];
-    await use(async (args) => {
-      const app = await AppWindow.open(home, outside, args);
+    await use(async (args, program) => {
+      const app = await AppWindow.open(home, outside, args, program);
       opened.push(app);
       return app;
     });

@@ -243,6 +243,7 @@ export default {
     "字幕をダウンロードできませんでした",
     "字幕下載失敗",
   ],
+  没有字幕: ["There are no subtitles", "字幕がありません", "沒有字幕"],
   没有这个语言的字幕: [
     "There are no subtitles in this language",
     "この言語の字幕はありません",
@@ -657,5 +658,35 @@ export default {
     "The interface update lacks index.html",
     "画面アップデートに index.html がありません",
     "介面更新套件缺少 index.html",
+  ],
+  "更新清单无法使用：{e}": [
+    "The update manifest can't be used: {e}",
+    "アップデートのマニフェストを使用できません：{e}",
+    "更新清單無法使用：{e}",
+  ],
+  更新包太大: [
+    "The update is too large",
+    "アップデートが大きすぎます",
+    "更新套件太大",
+  ],
+  更新包的签名不对: [
+    "The update's signature is wrong",
+    "アップデートの署名が正しくありません",
+    "更新套件的簽章不對",
+  ],
+  更新还没有下载: [
+    "The update hasn't been downloaded yet",
+    "アップデートはまだダウンロードされていません",
+    "更新還沒有下載",
+  ],
+  "这个更新已失效，请重新检查": [
+    "This update has expired. Please check again",
+    "このアップデートは無効になりました。もう一度確認してください",
+    "這個更新已失效，請重新檢查",
+  ],
+  "无法替换 {path}：{e}": [
+    "Couldn't replace {path}: {e}",
+    "{path} を置き換えられません：{e}",
+    "無法替換 {path}：{e}",
   ],
 } satisfies Texts;

@@ -1,0 +1,108 @@
+#include "transcripts/sharing/lookups.h"
+
+#include <algorithm>
+#include <span>
+#include <unordered_set>
+
+#include "base/json_reader.h"
+#include "transcripts/sharing/keys.h"
+#include "transcripts/sharing/service.h"
+#include "transcripts/store.h"
+
+namespace vorlane::transcripts {
+namespace {
+
+constexpr size_t most_episodes = 200;
+constexpr size_t most_keys_a_request = 400;
+
+struct SharedTranslation {
+  static SharedTranslation from_json(const Json& record) {
+    return {read_member<std::string>(record, "lang"), read_member<Translations>(record, "items")};
+  }
+
+  std::string lang;
+  Translations items;
+};
+
+std::vector<DerivedBlob> blobs_of(const std::optional<SharedTranslation>& translation, const Transcript& transcript) {
+  const bool fits =
+      translation && translation->lang.starts_with("zh") && translation->items.size() == transcript.segments.size();
+  return fits ? translation_blobs(translation->items, "shared") : std::vector<DerivedBlob>{};
+}
+
+struct KeyedEpisode {
+  std::string id;
+  std::vector<ShareKey> keys;
+};
+
+std::vector<KeyedEpisode> read_keys(Database& db, std::span<const std::string> episode_ids) {
+  std::vector<KeyedEpisode> episodes;
+  for (const std::string& id : episode_ids) {
+    try {
+      if (const auto episode = read_episode_row(db, id)) episodes.push_back({id, share_keys(*episode)});
+    } catch (const Error&) {
+      // An unreadable episode goes unmarked.
+    }
+  }
+  return episodes;
+}
+
+std::unordered_set<ShareKey> keys_held_by_service(AppState& app, std::span<const ShareKey> keys) {
+  std::unordered_set<ShareKey> held;
+  try {
+    while (!keys.empty()) {
+      const auto slice = keys.first(std::min(keys.size(), most_keys_a_request));
+      keys = keys.subspan(slice.size());
+      const Json question = {{"keys", slice}};
+      const Json reply = parse_reply(shared_transcripts.check_existence(app, json_text(question)), {"found"});
+      for (ShareKey& key : read_member<std::vector<ShareKey>>(reply, "found")) held.insert(std::move(key));
+    }
+  } catch (const Error&) {
+    // The next request would fare no better, and what the earlier ones found still holds.
+  }
+  return held;
+}
+
+}  // namespace
+
+std::optional<Transcript> fetch_shared_transcript(AppState& app, const Episode& episode) {
+  try {
+    const Json reply =
+        parse_reply(shared_transcripts.look_up(app, episode), {"source", "language", "segments", "translation"});
+    Transcript transcript{
+        .episode_id = episode.id,
+        .source = "shared:" + read_member<std::string>(reply, "source"),
+        .language = read_member<std::string>(reply, "language"),
+        .segments = parse_segments(json_text(json_at(reply, "segments"))),
+    };
+    if (transcript.segments.empty()) return std::nullopt;
+    const auto blobs = blobs_of(read_member<std::optional<SharedTranslation>>(reply, "translation"), transcript);
+    save_transcript(*app.db.lock(), transcript, blobs);
+    return transcript;
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<Transcript> shared_transcript(AppState& app, const std::string& episode_id) {
+  const Episode episode = require_episode(*app.db.lock(), episode_id);
+  return fetch_shared_transcript(app, episode);
+}
+
+std::vector<std::string> shared_exists(AppState& app, const std::vector<std::string>& episode_ids) {
+  const auto considered = std::span(episode_ids).first(std::min(episode_ids.size(), most_episodes));
+  const auto episodes = read_keys(*app.db.lock(), considered);
+  std::vector<ShareKey> keys;
+  for (const KeyedEpisode& episode : episodes) keys.insert(keys.end(), episode.keys.begin(), episode.keys.end());
+
+  const auto held = keys_held_by_service(app, keys);
+  std::vector<std::string> shared;
+  for (const KeyedEpisode& episode : episodes) {
+    if (std::ranges::any_of(episode.keys, [&](const ShareKey& key) { return held.contains(key); })) {
+      shared.push_back(episode.id);
+    }
+  }
+  return shared;
+}
+
+}  // namespace vorlane::transcripts
