@@ -10,6 +10,9 @@ export const makerDomain = __MAKER_DOMAIN__;
 export const hasMakerServices = makerDomain !== "brenik.example";
 
 export const deepReadSite = (name: string) => `https://${name}.${makerDomain}/`;
+export const downloadPage = `https://vorlane.${makerDomain}`;
+
+export const repository = `https://code.${makerDomain}/vorlane`;
 
 // Video and podcast platforms
 
@@ -19,6 +22,8 @@ export const youtube = {
     `https://www.youtube.com/channel/${channelId}`,
   still: (videoId: string, size: "maxres" | "hq" | "mq") =>
     `https://i.ytimg.com/vi/${encodeURIComponent(videoId)}/${size}default.jpg`,
+  shortLink: (videoId: string) =>
+    `https://youtu.be/${encodeURIComponent(videoId)}`,
   /** A position within the first `ignoredSeconds` counts as the beginning. */
   watchPage(videoId: string, position = 0, ignoredSeconds = 5) {
     const seconds = Math.floor(position);
@@ -148,4 +153,14 @@ export const cloudAsrAddresses = {
   glm: providerAddresses.zhipu,
   stepfun: providerAddresses.stepfun,
   "local-server": localService(8765),
+};
+
+export const agentInstallPages = {
+  claude: "https://code.claude.com/docs/en/setup",
+  antigravity: "https://antigravity.google/docs/cli/overview",
+  qwen: "https://qwenlm.github.io/qwen-code-docs/zh/users/quickstart/",
+  codex: "https://developers.openai.com/codex/cli",
+  kimi: "https://moonshotai.github.io/kimi-code/en/guides/getting-started",
+  opencode: "https://opencode.ai/docs",
+  gemini: "https://github.com/google-gemini/gemini-cli",
 };
