@@ -14,6 +14,7 @@ import {
   togglePanel,
   useLayout,
 } from "../state/layoutStore";
+import { SubtitlePane } from "../subtitles/pane/SubtitlePane";
 import { IconButton } from "../ui/Button";
 import { type Option, Tabs } from "../ui/Choices";
 import { ErrorBoundary } from "../ui/ErrorBoundary";
@@ -73,9 +74,12 @@ export function SidePanel({ episode }: { episode: Episode }) {
         <div
           className="ep-panel-body"
           role="tabpanel"
+          data-quotable={tab !== "transcript" || undefined}
           aria-label={tabs.find(({ value }) => value === tab)?.title}
         >
-          <ErrorBoundary key={tab} />
+          <ErrorBoundary key={tab}>
+            {tab === "transcript" && <SubtitlePane episode={episode} />}
+          </ErrorBoundary>
         </div>
       </aside>
     </>

@@ -5,6 +5,7 @@ import { translate } from "../i18n/translate";
 import { AudioEngine } from "../player/AudioEngine";
 import { MiniPlayer } from "../player/MiniPlayer";
 import { VideoDock } from "../player/video/VideoDock";
+import { SelectionBar } from "../poster/SelectionBar";
 import { AddDialog } from "../shows/adding/AddDialog";
 import { useApp } from "../state/appStore";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
@@ -40,6 +41,7 @@ export function App() {
       <AudioEngine />
       <VideoDock />
       {addOpen && <AddDialog />}
+      <SelectionBar />
       <ConfirmDialog />
       <Toast />
     </Frame>

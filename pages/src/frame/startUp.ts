@@ -12,6 +12,7 @@ import { appStore } from "../state/appStore";
 import { init } from "../state/init";
 import { openSettings } from "../state/navigation";
 import { notify } from "../state/toast";
+import { applyReadingSettings } from "../subtitles/captions/readingSettings";
 import { followTranscriptions } from "../subtitles/transcription/transcription";
 import { scrollDisclosuresIntoView } from "./disclosureScrolling";
 import { markScrollingElements } from "./scrollIndicator";
@@ -24,6 +25,7 @@ export function startUp() {
   started = true;
 
   document.documentElement.classList.toggle("is-mac", isMac);
+  applyReadingSettings();
   scrollDisclosuresIntoView();
   markScrollingElements();
   listenForTapeMode();

@@ -1,0 +1,2 @@
+/** In the order of their first appearance. */
+export const unique = <Item>(items: Item[]) => [...new Set(items)];
