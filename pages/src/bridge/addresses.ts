@@ -10,9 +10,10 @@ export const makerDomain = __MAKER_DOMAIN__;
 export const hasMakerServices = makerDomain !== "brenik.example";
 
 export const deepReadSite = (name: string) => `https://${name}.${makerDomain}/`;
+
 export const downloadPage = `https://vorlane.${makerDomain}`;
 
-export const repository = `https://code.${makerDomain}/vorlane`;
+export const repository = `https://code.${makerDomain}/brenik/vorlane`;
 
 // Video and podcast platforms
 
@@ -24,9 +25,10 @@ export const youtube = {
     `https://i.ytimg.com/vi/${encodeURIComponent(videoId)}/${size}default.jpg`,
   shortLink: (videoId: string) =>
     `https://youtu.be/${encodeURIComponent(videoId)}`,
-  watchPage(videoId: string, position = 0) {
+  /** A position within the first `ignoredSeconds` counts as the beginning. */
+  watchPage(videoId: string, position = 0, ignoredSeconds = 5) {
     const seconds = Math.floor(position);
-    return `https://www.youtube.com/watch?v=${encodeURIComponent(videoId)}${seconds > 5 ? `&t=${seconds}s` : ""}`;
+    return `https://www.youtube.com/watch?v=${encodeURIComponent(videoId)}${seconds > ignoredSeconds ? `&t=${seconds}s` : ""}`;
   },
 };
 
@@ -40,6 +42,20 @@ export const platformDomains = [
   "xyzfm.space",
   "podcasts.apple.com",
 ];
+
+// Web fonts
+
+const notoSheet = (family: string) =>
+  `https://fonts.googleapis.com/css2?family=Noto+${family}+SC:wght@500;700&display=swap`;
+
+export const fontSheets = {
+  serif: notoSheet("Serif"),
+  sans: notoSheet("Sans"),
+  kai: "https://cdn.jsdelivr.net/npm/lxgw-wenkai-screen-webfont@1.7.0/lxgwwenkaiscreen.css",
+  song: encodeURI(
+    "https://cdn.jsdelivr.net/npm/@chinese-fonts/jhlst@3.0.0/dist/京華老宋体v2_002/result.css",
+  ),
+};
 
 // Language-model and speech services
 

@@ -10,6 +10,8 @@ import { isVideo } from "../player/video/embeddedEngine";
 import { VideoSlot } from "../player/video/VideoSlot";
 import { useApp } from "../state/appStore";
 import { notify } from "../state/toast";
+import { AudioSubtitles } from "../subtitles/captions/AudioSubtitles";
+import { SubtitleOverlay } from "../subtitles/captions/SubtitleOverlay";
 import { Button } from "../ui/Button";
 import { Segmented } from "../ui/Choices";
 import { classes } from "../ui/classes";
@@ -51,6 +53,7 @@ export function PlayerArea({ episode, served, onSwitchMedium }: Props) {
       {isVideo(served) ? (
         <VideoSlot
           episode={served}
+          overlay={<SubtitleOverlay episodeId={episode.id} />}
           onUnplayable={hasAudio ? fallBackToAudio : undefined}
         />
       ) : (
@@ -107,6 +110,7 @@ function AudioStage({
           <PlayIcon playing={playing} />
         </span>
       </button>
+      <AudioSubtitles episodeId={episode.id} />
     </div>
   );
 }

@@ -40,7 +40,7 @@ export function ShowNotes({ episode, served }: Props) {
       ? translation.paragraphs
       : splitParagraphs(text);
   return (
-    <section className="show-notes">
+    <section className="show-notes" data-quotable>
       <button
         type="button"
         className="show-notes-toggle section-title"

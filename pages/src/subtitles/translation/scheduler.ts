@@ -74,7 +74,9 @@ class Scheduler {
     while (running.size < slots && queue.length > 0 && !signal.aborted) {
       const nearest = nearestBatch(queue, job.segments, job.position());
       const [batch = []] = queue.splice(nearest, 1);
-      const attempt = this.attempt(batch).then(() => running.delete(attempt));
+      const attempt: Promise<unknown> = this.attempt(batch).then(() =>
+        running.delete(attempt),
+      );
       running.add(attempt);
     }
   }

@@ -2,18 +2,10 @@ import { api } from "../../bridge/api";
 import { ignore } from "../../bridge/errors";
 import type { Transcript } from "../../bridge/records";
 import { asList, readJsonBlob, writeJsonBlob } from "../../state/storage";
-import {
-  entryOf,
-  setEntry,
-  type TranslatedLines,
-  type Translation,
-} from "../transcriptStore";
+import { entryOf, setEntry, type Translation } from "../transcriptStore";
 import type { Lines } from "./batches";
 
 const writeDelayMs = 800;
-
-export const countTranslated = (items: TranslatedLines) =>
-  items.filter((item) => item !== null).length;
 
 /** Reads the stored translation of the shown transcript, once. */
 export async function loadTranslationState(episodeId: string, count: number) {
