@@ -25,9 +25,9 @@ AppState open_app_state(const Setup& setup) {
 Services::Services(const Setup& setup)
     : state(open_app_state(setup)),
       youtube_player(state),
+      refresher(state, setup.refresh_limit),
       publisher(state, setup.update_key),
       updater(state.desktop, publisher, setup.launch.program),
-      refresher(state, setup.refresh_limit),
       bundles(state),
       page_server(bundles, state.downloads_folder(), setup.page_ports) {}
 

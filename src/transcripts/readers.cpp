@@ -62,7 +62,7 @@ std::optional<double> parse_cue_time(std::string_view text) {
 
   double seconds = 0;
   for (const auto field : fields) {
-    const auto number = parse_number<double>(trim(field));
+    const auto number = parse_signed_number<double>(trim(field));
     if (!number) return std::nullopt;
     seconds = seconds * 60 + *number;
   }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "base/error.h"
+#include "base/attempt.h"
 #include "base/html_text.h"
 #include "base/text.h"
 #include "base/xml.h"
@@ -35,20 +35,18 @@ void add_cue(std::vector<Segment>& cues, XmlElement element, const Timing& timin
 }  // namespace
 
 std::vector<Segment> parse_timed_text(std::string_view text) {
-  try {
-    const XmlDocument document(text);
-    std::vector<Segment> cues;
-    // The older form escapes its text twice, tags and all.
-    for (const XmlElement cue : document.root().children("text")) {
-      add_cue(cues, cue, in_seconds, unescape_html_text(cue.text()));
-    }
-    for (const XmlElement cue : document.root().child("body").children("p")) {
-      add_cue(cues, cue, in_milliseconds, cue.text());
-    }
-    return cues;
-  } catch (const Error&) {
-    return {};
+  const auto document = attempt([&] { return XmlDocument(text); });
+  if (!document) return {};
+
+  std::vector<Segment> cues;
+  // The older form escapes its text twice, tags and all.
+  for (const XmlElement cue : document->root().children("text")) {
+    add_cue(cues, cue, in_seconds, unescape_html_text(cue.text()));
   }
+  for (const XmlElement cue : document->root().child("body").children("p")) {
+    add_cue(cues, cue, in_milliseconds, cue.text());
+  }
+  return cues;
 }
 
 }  // namespace vorlane::transcripts

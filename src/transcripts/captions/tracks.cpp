@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/attempt.h"
 #include "base/json.h"
 #include "core/stored_texts.h"
 #include "net/retrying_get.h"
@@ -20,25 +21,20 @@ media::PlayerInfo video_of(AppState& app, const media::YoutubePlayer& player, co
 }
 
 std::vector<Segment> download_speech(AppState& app, const media::CaptionTrack& track) {
-  try {
-    return drop_boilerplate_segments(
-        parse_timed_text(net::http_get_text(app.network, track.url, app.tasks.stopping())));
-  } catch (const Error&) {
-    // The request's own words would quote the track's long, signed address.
-    throw Error("字幕下载失败");
-  }
+  const auto document = attempt([&] { return net::http_get_text(app.network, track.url, app.tasks.stopping()); });
+  // The request's own words would quote the track's long, signed address.
+  if (!document) throw Error("字幕下载失败");
+  return drop_boilerplate_segments(parse_timed_text(*document));
 }
 
 std::vector<DerivedBlob> chinese_blobs(AppState& app, const media::PlayerInfo& video, const Transcript& transcript) {
   const media::CaptionTrack* track = choose_chinese_track(video);
   if (!track || language_part(transcript.language) == "zh") return {};
-  try {
-    const Translations items = align_by_time(transcript.segments, download_speech(app, *track));
-    if (count_translated(items) > 0) return translation_blobs(items, "youtube");
-  } catch (const Error&) {
-    // The page translates the lines itself.
-  }
-  return {};
+  // Without these cues, the page translates the lines itself.
+  const auto cues = attempt([&] { return download_speech(app, *track); });
+  if (!cues) return {};
+  const Translations items = align_by_time(transcript.segments, *cues);
+  return count_translated(items) > 0 ? translation_blobs(items, "youtube") : std::vector<DerivedBlob>{};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <span>
 #include <unordered_set>
 
+#include "base/attempt.h"
 #include "base/json_reader.h"
 #include "transcripts/sharing/keys.h"
 #include "transcripts/sharing/service.h"
@@ -38,50 +39,49 @@ struct KeyedEpisode {
 std::vector<KeyedEpisode> read_keys(Database& db, std::span<const std::string> episode_ids) {
   std::vector<KeyedEpisode> episodes;
   for (const std::string& id : episode_ids) {
-    try {
-      if (const auto episode = read_episode_row(db, id)) episodes.push_back({id, share_keys(*episode)});
-    } catch (const Error&) {
-      // An unreadable episode goes unmarked.
-    }
+    if (const auto episode = attempt([&] { return require_episode(db, id); }))
+      episodes.push_back({id, share_keys(*episode)});
   }
   return episodes;
 }
 
+std::vector<ShareKey> ask_for_keys(AppState& app, std::span<const ShareKey> keys) {
+  const Json question = {{"keys", keys}};
+  const Json reply = parse_reply(shared_transcripts.check_existence(app, json_text(question)), {"found"});
+  return read_member<std::vector<ShareKey>>(reply, "found");
+}
+
 std::unordered_set<ShareKey> keys_held_by_service(AppState& app, std::span<const ShareKey> keys) {
   std::unordered_set<ShareKey> held;
-  try {
-    while (!keys.empty()) {
-      const auto slice = keys.first(std::min(keys.size(), most_keys_a_request));
-      keys = keys.subspan(slice.size());
-      const Json question = {{"keys", slice}};
-      const Json reply = parse_reply(shared_transcripts.check_existence(app, json_text(question)), {"found"});
-      for (ShareKey& key : read_member<std::vector<ShareKey>>(reply, "found")) held.insert(std::move(key));
-    }
-  } catch (const Error&) {
-    // The next request would fare no better, and what the earlier ones found still holds.
+  while (!keys.empty()) {
+    const auto slice = keys.first(std::min(keys.size(), most_keys_a_request));
+    const auto found = attempt([&] { return ask_for_keys(app, slice); });
+    if (!found) break;  // The next request would fare no better.
+    held.insert(found->begin(), found->end());
+    keys = keys.subspan(slice.size());
   }
   return held;
+}
+
+std::optional<Transcript> import_shared_transcript(AppState& app, const Episode& episode) {
+  const Json reply =
+      parse_reply(shared_transcripts.look_up(app, episode), {"source", "language", "segments", "translation"});
+  Transcript transcript{
+      .episode_id = episode.id,
+      .source = "shared:" + read_member<std::string>(reply, "source"),
+      .language = read_member<std::string>(reply, "language"),
+      .segments = parse_segments(json_text(json_at(reply, "segments"))),
+  };
+  if (transcript.segments.empty()) return std::nullopt;
+  const auto blobs = blobs_of(read_member<std::optional<SharedTranslation>>(reply, "translation"), transcript);
+  save_transcript(*app.db.lock(), transcript, blobs);
+  return transcript;
 }
 
 }  // namespace
 
 std::optional<Transcript> fetch_shared_transcript(AppState& app, const Episode& episode) {
-  try {
-    const Json reply =
-        parse_reply(shared_transcripts.look_up(app, episode), {"source", "language", "segments", "translation"});
-    Transcript transcript{
-        .episode_id = episode.id,
-        .source = "shared:" + read_member<std::string>(reply, "source"),
-        .language = read_member<std::string>(reply, "language"),
-        .segments = parse_segments(json_text(json_at(reply, "segments"))),
-    };
-    if (transcript.segments.empty()) return std::nullopt;
-    const auto blobs = blobs_of(read_member<std::optional<SharedTranslation>>(reply, "translation"), transcript);
-    save_transcript(*app.db.lock(), transcript, blobs);
-    return transcript;
-  } catch (const Error&) {
-    return std::nullopt;
-  }
+  return attempt([&] { return import_shared_transcript(app, episode); }).value_or(std::nullopt);
 }
 
 std::optional<Transcript> shared_transcript(AppState& app, const std::string& episode_id) {

@@ -11,7 +11,7 @@
 // Transcripts that other listeners have shared. Whatever goes wrong with the service, it simply has none.
 namespace vorlane::transcripts {
 
-/// Stores the shared transcript, with its Chinese translation if it has one, as the episode's own. Never fails.
+/// Stores the shared transcript, with its Chinese translation if it has one, as the episode's own.
 std::optional<Transcript> fetch_shared_transcript(AppState& app, const Episode& episode);
 
 std::optional<Transcript> shared_transcript(AppState& app, const std::string& episode_id);

@@ -2,11 +2,12 @@
 
 #include <set>
 
+#include "base/attempt.h"
 #include "base/json_reader.h"
 #include "core/settings.h"
 #include "manifest/addresses.h"
 #include "manifest/configuration.h"
-#include "net/status_text.h"
+#include "net/status.h"
 #include "transcripts/sharing/keys.h"
 
 namespace vorlane::transcripts {
@@ -32,7 +33,7 @@ net::Request json_post(std::string address, std::string body, Duration time_limi
 std::string exchange(AppState& app, const SharedCollection& collection, net::Request request) {
   request.cancel = app.tasks.stopping();
   net::Response response = app.network.http_client().send(std::move(request));
-  if (!response.ok()) throw Error("shared {}: HTTP {}", collection.name, net::status_text(response.status()));
+  if (!response.ok()) throw Error("shared {}: HTTP {}", collection.name, net::status_with_phrase(response.status()));
   return response.text();
 }
 
@@ -50,11 +51,8 @@ std::multiset<std::string> member_names(std::string_view object_text) {
 
 bool may_upload(AppState& app, const Episode& episode) {
   if (share_keys(episode).empty()) return false;
-  try {
-    return boolean_at(get_settings(app), "shareTranscripts").value_or(true);
-  } catch (const Error&) {
-    return true;
-  }
+  const Json settings = attempt([&] { return get_settings(app); }).value_or(nullptr);
+  return boolean_at(settings, "shareTranscripts").value_or(true);
 }
 
 void to_json(OrderedJson& json, const ShareClient& client) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/attempt.h"
 #include "base/json_reader.h"
 #include "core/stored_texts.h"
 #include "transcripts/sharing/keys.h"
@@ -54,21 +55,15 @@ std::string upload_shared_transcript(AppState& app, const SharedTranscriptUpload
 }
 
 void upload_shared_transcript_task(AppState& app, const SharedTranscriptUpload& upload) {
-  try {
-    app.desktop.emit("shared-upload", json_text(upload_shared_transcript(app, upload)));
-  } catch (const Error&) {
-    // The user did not ask for it, and has lost nothing.
-  }
+  // A failure passes in silence: the user did not ask for this, and has lost nothing.
+  const auto action = attempt([&] { return upload_shared_transcript(app, upload); });
+  if (action) app.desktop.emit("shared-upload", json_text(*action));
 }
 
 /// Empty when there is none that can be read.
 Translations stored_translation(Database& db, std::string_view episode_id) {
   const auto blob = fetch_blob(db, episode_id, "zh");
-  try {
-    return read_json<Translations>(parse_json(blob.value_or("[]")));
-  } catch (const Error&) {
-    return {};
-  }
+  return attempt([&] { return read_json<Translations>(parse_json(blob.value_or("[]"))); }).value_or(Translations{});
 }
 
 /// Without a source when that is not known.
@@ -80,12 +75,10 @@ AsrMeta stored_recognition(Database& db, const Transcript& transcript) {
     return {.source = std::string(source)};
   }
   if (source != "cloud" && source != "whisper") return {};
-  try {
-    const Json meta = parse_json(fetch_blob(db, transcript.episode_id, asr_meta_kind).value_or(""));
-    return {text_at(meta, "source").value_or("whisper"), text_at(meta, "model").value_or("")};
-  } catch (const Error&) {
-    return {};
-  }
+  const auto meta =
+      attempt([&] { return parse_json(fetch_blob(db, transcript.episode_id, asr_meta_kind).value_or("")); });
+  if (!meta) return {};
+  return {text_at(*meta, "source").value_or("whisper"), text_at(*meta, "model").value_or("")};
 }
 
 /// Read under one hold of the lock, so that the translation is that of these segments.

@@ -1,5 +1,6 @@
 #include "transcripts/translation/translate.h"
 
+#include "base/attempt.h"
 #include "base/text.h"
 #include "base/utf8.h"
 #include "core/stored_texts.h"
@@ -31,12 +32,8 @@ void translate_rest(AppState& app, std::span<const std::string> texts, std::stri
 std::vector<FreshTranslation> translate_afresh(AppState& app, const std::vector<std::string>& texts,
                                                std::string_view target) {
   std::vector<FreshTranslation> done;
-  try {
-    translate_rest(app, texts, target, google_translate, public_budget, done);
-    return done;
-  } catch (const Error&) {
-    // The public endpoint is often blocked or rationed, which is nothing to tell the user.
-  }
+  // The public endpoint is often blocked or rationed, which is nothing to tell the user.
+  if (attempt([&] { translate_rest(app, texts, target, google_translate, public_budget, done); })) return done;
   try {
     translate_rest(app, texts, target, brenik_translate, fallback_budget, done);
     return done;
@@ -49,11 +46,7 @@ void remember(Database& db, const std::vector<std::string>& texts, std::string_v
               const std::vector<FreshTranslation>& translations) {
   Transaction transaction(db);
   for (size_t i = 0; i < texts.size(); ++i) {
-    try {
-      if (translations[i].whole) put_tr_cache(db, tr_cache_key(target, texts[i]), translations[i].text);
-    } catch (const Error&) {
-      // This text is translated again next time.
-    }
+    if (translations[i].whole) attempt([&] { put_tr_cache(db, tr_cache_key(target, texts[i]), translations[i].text); });
   }
   transaction.commit();
 }
@@ -64,11 +57,7 @@ Translations cached_translations(AppState& app, const std::vector<std::string>& 
   std::vector<std::string> keys;
   keys.reserve(texts.size());
   for (const std::string& text : texts) keys.push_back(tr_cache_key(target, text));
-  try {
-    return get_tr_cache(*app.db.lock(), keys);
-  } catch (const Error&) {
-    return Translations(texts.size());
-  }
+  return attempt([&] { return get_tr_cache(*app.db.lock(), keys); }).value_or(Translations(texts.size()));
 }
 
 std::vector<std::string> translate_texts(AppState& app, const std::vector<std::string>& texts,

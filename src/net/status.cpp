@@ -1,4 +1,4 @@
-#include "net/status_text.h"
+#include "net/status.h"
 
 #include <fmt/core.h>
 #include <microhttpd.h>
@@ -15,7 +15,7 @@ const char* reason_phrase(unsigned status) {
 
 }  // namespace
 
-std::string status_text(int status) {
+std::string status_with_phrase(int status) {
   return fmt::format("{} {}", status, reason_phrase(status));
 }
 
