@@ -28,7 +28,7 @@ async function survey(): Promise<ModelElsewhere[]> {
 }
 
 export function LocalModels() {
-  const models = useModels().models ?? [];
+  const { models } = useModels();
   const chosen = useSetting("asrModel");
   const [elsewhere, setElsewhere] = useState<ModelElsewhere[]>([]);
   useEffect(() => {

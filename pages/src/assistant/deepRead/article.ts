@@ -17,7 +17,7 @@ export function cleanArticle(html: string): DocumentFragment {
     ALLOW_DATA_ATTR: false,
     ALLOW_ARIA_ATTR: false,
     RETURN_DOM_FRAGMENT: true,
-  });
+  }) ?? new DocumentFragment();
   for (const element of article.querySelectorAll("[href]")) {
     if (
       element.localName !== "a" ||
