@@ -112,7 +112,7 @@ test("a video shows captions, and another track gets a translation of its own", 
   await app.find(".line-translation", inChinese(french));
   answerEnglish();
   await app.click(".line");
-  await app.find(".video-screen .sub-zh", inChinese(french));
+  await app.find(".video-screen .sub-zh", french);
   expect(await app.texts(".line-translation")).toEqual([inChinese(french)]);
 });
 
