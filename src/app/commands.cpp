@@ -18,6 +18,9 @@
 #include "library/search.h"
 #include "library/store.h"
 #include "library/subscribe.h"
+#include "media/offline_copies.h"
+#include "media/storage.h"
+#include "media/youtube_subscriptions.h"
 #include "transcripts/captions/tracks.h"
 #include "transcripts/published.h"
 #include "transcripts/sharing/guides.h"
@@ -36,6 +39,8 @@ void add_commands(CommandTable& table, Services& services) {
       services.state.jobs,
       services.state.desktop,
       services.youtube_player,
+      services.download_tool,
+      services.video_streams,
       services.bundles,
       services.publisher,
       services.updater,
@@ -86,6 +91,18 @@ void add_commands(CommandTable& table, Services& services) {
   // Assistant
 
   // Media
+  commands.async("download_episode", media::download_episode, "episodeId");
+  commands.sync("list_downloads", media::list_downloads);
+  commands.sync("reveal_download", media::reveal_download, "episodeId");
+  commands.sync("delete_download", media::delete_download, "episodeId");
+  commands.async("clear_downloads", media::clear_downloads);
+  commands.async("storage_info", media::storage_info);
+  commands.async("clear_temp", media::clear_temp);
+  commands.sync("open_data_folder", media::open_data_folder, "kind");
+  commands.sync("open_privacy_settings", media::open_privacy_settings);
+  commands.async("prepare_youtube", &media::DownloadTool::prepare_youtube);
+  commands.async("youtube_stream", &media::VideoStreams::youtube_stream, "videoId", "mode", "fresh");
+  commands.async("youtube_subscriptions", media::youtube_subscriptions, "browser");
 
   // Speech
 

@@ -25,6 +25,8 @@ AppState open_app_state(const Setup& setup) {
 Services::Services(const Setup& setup)
     : state(open_app_state(setup)),
       youtube_player(state),
+      download_tool(state, setup.download_tool_limits),
+      video_streams(state, download_tool),
       refresher(state, setup.refresh_limit),
       publisher(state, setup.update_key),
       updater(state.desktop, publisher, setup.launch.program),

@@ -6,6 +6,8 @@
 #include "delivery/page_server.h"
 #include "delivery/updater.h"
 #include "library/refresh.h"
+#include "media/download_tool.h"
+#include "media/video_streams.h"
 #include "media/youtube_player.h"
 
 namespace vorlane::app {
@@ -17,6 +19,8 @@ struct Services {
   AppState state;
 
   media::YoutubePlayer youtube_player;
+  media::DownloadTool download_tool;
+  media::VideoStreams video_streams;
   library::Refresher refresher;
 
   delivery::Publisher publisher;

@@ -6,6 +6,7 @@
 
 #include "core/desktop.h"
 #include "manifest/configuration.h"
+#include "media/tool_limits.h"
 #include "net/network_options.h"
 #include "platform/credential_store.h"
 #include "platform/this_process.h"
@@ -19,6 +20,7 @@ struct Setup {
   platform::CredentialStore& credentials;
 
   net::NetworkOptions network;
+  media::ToolLimits download_tool_limits;
   manifest::PortRange page_ports = manifest::page_ports;
   /// How long a new page bundle has to report that it started.
   Duration bundle_trial = 15s;

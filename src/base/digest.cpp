@@ -1,5 +1,8 @@
 #include "base/digest.h"
 
+#include <openssl/crypto.h>
+#include <openssl/hmac.h>
+
 #include <array>
 
 #include "base/error.h"
@@ -40,6 +43,19 @@ std::string sha1_hex(std::string_view bytes) {
 
 std::string sha256_hex(std::string_view bytes) {
   return to_hex(Digest(EVP_sha256()).add(bytes).finish());
+}
+
+std::string hmac_sha256_hex(std::string_view key, std::string_view bytes) {
+  std::array<unsigned char, 32> digest{};
+  if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(bytes.data()),
+           bytes.size(), digest.data(), nullptr) == nullptr) {
+    throw Error("the digest algorithm is not available");
+  }
+  return to_hex(std::string(digest.begin(), digest.end()));
+}
+
+bool secrets_match(std::string_view left, std::string_view right) {
+  return left.size() == right.size() && CRYPTO_memcmp(left.data(), right.data(), left.size()) == 0;
 }
 
 std::string short_id(std::string_view text, size_t digits) {

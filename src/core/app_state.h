@@ -16,6 +16,10 @@ namespace vorlane {
 /// What every command shares, for the whole run.
 struct AppState {
   Path downloads_folder() const { return data_dir / "downloads"; }
+  Path models_folder() const { return data_dir / "models"; }
+  /// Outside programs that the application has downloaded.
+  Path bin_folder() const { return data_dir / "bin"; }
+  Path work_folder() const { return data_dir / "work"; }
 
   const Path data_dir;
   /// Held for the statements of one step, never across a request, a child process or a wait.

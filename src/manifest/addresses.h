@@ -29,6 +29,8 @@ inline constexpr std::string_view transcript_site_episodes = "https://podcasts.l
 // YouTube and its download tool.
 inline constexpr std::string_view youtube_origin = "https://www.youtube.com";
 inline constexpr std::string_view youtube_player = "https://www.youtube.com/youtubei/v1/player?prettyPrint=false";
+inline constexpr std::string_view youtube_subscriptions_page = "https://www.youtube.com/feed/channels";
+inline constexpr std::string_view download_tool_release = "https://github.com/yt-dlp/yt-dlp/releases/latest/download";
 
 // Translation.
 inline constexpr std::string_view public_translation = "https://translate.googleapis.com/translate_a/single";

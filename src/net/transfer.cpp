@@ -58,7 +58,8 @@ void Transfer::set_common_options() {
   curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
   curl_easy_setopt(easy, CURLOPT_TCP_KEEPIDLE, 30L);
   curl_easy_setopt(easy, CURLOPT_TCP_KEEPINTVL, 15L);
-  curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 128L << 10);
+  // One turn of the library fills this up to a hundred times, all of which we hold in memory.
+  curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 32L << 10);
   curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, on_head_line);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);

@@ -28,6 +28,23 @@ bool is_executable_file(const Path& path) {
   return is_file(path) && access(path.c_str(), X_OK) == 0;
 }
 
+std::optional<FileFacts> file_facts(const Path& path) {
+  struct stat status{};
+  if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileFacts{static_cast<uint64_t>(status.st_size),
+                   status.st_mtim.tv_sec * 1000 + status.st_mtim.tv_nsec / 1'000'000};
+}
+
+uint64_t total_size(const Path& path) {
+  if (const auto facts = file_facts(path)) return facts->size;
+  uint64_t size = 0;
+  for (const Path& entry : list_folder(path)) {
+    std::error_code ignored;
+    if (!filesystem::is_symlink(entry, ignored)) size += total_size(entry);
+  }
+  return size;
+}
+
 std::vector<Path> list_folder(const Path& folder) {
   std::vector<Path> entries;
   std::error_code failure;
@@ -57,8 +74,31 @@ void remove_quietly(const Path& path) {
   filesystem::remove_all(path, ignored);
 }
 
+void remove_path(const Path& path) {
+  std::error_code failure;
+  filesystem::remove_all(path, failure);
+  if (failure && failure != std::errc::no_such_file_or_directory) throw SystemError(failure.value());
+}
+
 void rename_path(const Path& from, const Path& to) {
   if (rename(from.c_str(), to.c_str()) != 0) throw SystemError();
+}
+
+void move_file(const Path& from, const Path& to) {
+  if (fdatasync(Descriptor(open(from.c_str(), O_RDONLY | O_CLOEXEC)).get()) != 0) throw SystemError();
+  if (rename(from.c_str(), to.c_str()) == 0) return;
+  if (errno != EXDEV) throw SystemError();
+
+  PendingFile copy(Path(to) += ".tmp");
+  std::error_code failure;
+  filesystem::copy_file(from, copy.path(), filesystem::copy_options::overwrite_existing, failure);
+  if (failure) throw SystemError(failure.value());
+  copy.commit(to);
+  remove_quietly(from);
+}
+
+void make_executable(const Path& file) {
+  if (chmod(file.c_str(), 0755) != 0) throw SystemError();
 }
 
 std::optional<OpenFile> open_file(const Path& path) {
@@ -120,6 +160,16 @@ PendingFile::~PendingFile() {
   if (!committed_) remove_quietly(path_);
 }
 
+void PendingFile::write(std::string_view bytes) {
+  constexpr size_t flush_step = 8 << 20;
+  descriptor_.write_all(bytes);
+  unflushed_bytes_ += bytes.size();
+  if (unflushed_bytes_ < flush_step) return;
+  // Sets the disk to work without waiting for it, so that the commit of a large file has little left to flush.
+  sync_file_range(descriptor_.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+  unflushed_bytes_ = 0;
+}
+
 void PendingFile::commit(const Path& final_path) {
   if (fdatasync(descriptor_.get()) != 0) throw SystemError();
   descriptor_ = {};  // A program cannot be started while it is open for writing.
@@ -129,6 +179,11 @@ void PendingFile::commit(const Path& final_path) {
 
 FolderLock::FolderLock(const Path& folder) : folder_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
   if (TEMP_FAILURE_RETRY(flock(folder_.get(), LOCK_EX)) != 0) throw SystemError();
+}
+
+bool FolderLock::is_held(const Path& folder) {
+  const int number = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return number >= 0 && flock(Descriptor(number).get(), LOCK_EX | LOCK_NB) != 0;
 }
 
 }  // namespace vorlane::platform

@@ -13,13 +13,24 @@ namespace vorlane {
 using Path = std::filesystem::path;
 }
 
-// Questions and removals never fail. Everything else throws the system's text.
+// Questions and quiet removals never fail. Everything else throws the system's text.
 namespace vorlane::platform {
 
 /// These follow links.
 bool is_file(const Path& path);
 bool is_folder(const Path& path);
 bool is_executable_file(const Path& path);
+
+struct FileFacts {
+  uint64_t size = 0;
+  /// Milliseconds since the Unix epoch.
+  int64_t modified_at = 0;
+};
+
+/// None for anything but a regular file, which a link is not.
+std::optional<FileFacts> file_facts(const Path& path);
+/// The bytes of a file, or of all files below a folder. Links inside it count as nothing.
+uint64_t total_size(const Path& path);
 
 /// The entries' paths in ascending order; none for a folder that cannot be listed.
 std::vector<Path> list_folder(const Path& folder);
@@ -29,7 +40,12 @@ void create_folders(const Path& folder);
 void create_private_folder(const Path& folder);
 /// Removes a file, or a folder with all that it holds, as far as it can.
 void remove_quietly(const Path& path);
+/// The same, but throws unless it is gone.
+void remove_path(const Path& path);
 void rename_path(const Path& from, const Path& to);
+/// Flushes the file to the disk and renames it, also onto another disk. Readers of `to` never see a part.
+void move_file(const Path& from, const Path& to);
+void make_executable(const Path& file);
 
 struct OpenFile {
   Descriptor descriptor;
@@ -57,13 +73,14 @@ class PendingFile {
   ~PendingFile();
 
   const Path& path() const { return path_; }
-  void write(std::string_view bytes) { descriptor_.write_all(bytes); }
+  void write(std::string_view bytes);
   /// Flushes to the disk, then replaces whatever has the final name.
   void commit(const Path& final_path);
 
  private:
   Path path_;
   Descriptor descriptor_;
+  size_t unflushed_bytes_ = 0;
   bool committed_ = false;
 };
 
@@ -71,6 +88,8 @@ class PendingFile {
 class [[nodiscard]] FolderLock {
  public:
   explicit FolderLock(const Path& folder);
+
+  static bool is_held(const Path& folder);
 
  private:
   Descriptor folder_;

@@ -28,12 +28,14 @@ export async function race(
   measured: () => unknown,
   yardstick: () => unknown,
   rounds = 5,
+  tidyUp?: () => unknown,
 ) {
   const ours: number[] = [];
   const theirs: number[] = [];
   for (let round = 0; round < rounds; round++) {
     ours.push(await milliseconds(measured));
     theirs.push(await milliseconds(yardstick));
+    await tidyUp?.();
   }
   return {
     unit: "ms",

@@ -20,7 +20,7 @@ interface Paragraph extends Lettering {
   lift: number;
 }
 
-export function quoteSize({ length }: string, layout: Theme["layout"]) {
+function quoteSize({ length }: string, layout: Theme["layout"]) {
   if (length > 160) return 40;
   if (length > 100) return 46;
   if (length > 50) return 54;

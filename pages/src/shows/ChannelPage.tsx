@@ -79,7 +79,8 @@ function ChannelHeader({
   const blurb = row ? translate(row.intro) : description;
   return (
     <ShowHeader
-      cover={row?.cover ?? show?.cover}
+      cover={row?.cover}
+      fallbackCover={show?.cover}
       wide={!row?.cover && show?.kind === "youtube"}
       kind={
         row?.deep

@@ -5,6 +5,7 @@ import "./ShowHeader.css";
 
 interface Props {
   cover: string | null | undefined;
+  fallbackCover?: string | null;
   /** A video channel's cover is a still. */
   wide?: boolean;
   kind: string;
@@ -18,6 +19,7 @@ interface Props {
 /** The head of a show, whether subscribed or previewed. */
 export function ShowHeader({
   cover,
+  fallbackCover,
   wide,
   kind,
   name,
@@ -27,7 +29,12 @@ export function ShowHeader({
 }: Props) {
   return (
     <header className="show-header">
-      <Cover className={classes(wide && "wide")} src={cover} title={name} />
+      <Cover
+        className={classes(wide && "wide")}
+        src={cover}
+        fallbackSrc={fallbackCover}
+        title={name}
+      />
       <div className="show-header-text">
         <small className="ellipsis muted">{kind}</small>
         <h1>{name}</h1>

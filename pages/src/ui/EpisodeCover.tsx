@@ -21,7 +21,7 @@ export function EpisodeCover({
     <Cover
       className={className}
       src={cover}
-      fallbackSrc={fallback ?? undefined}
+      fallbackSrc={fallback}
       title={showNameOf(episode) || title}
     />
   );

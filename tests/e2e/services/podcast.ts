@@ -14,6 +14,8 @@ export interface EpisodePlan {
   notes?: string;
   /** Published as WebVTT, a line every `cueSeconds`. */
   transcript?: string[];
+  /** The address of a picture of its own. */
+  cover?: string;
   /** Makes it a video that also has audio. */
   videoId?: string;
 }
@@ -51,6 +53,7 @@ export function servePodcast(outside: StandIn, podcast: PodcastPlan): string {
       <itunes:duration>${seconds}</itunes:duration>
       <enclosure type="audio/mpeg" url="${publish(`${number}.mp3`, tone(seconds), "audio/mpeg")}"/>
       ${transcript ? `<podcast:transcript type="text/vtt" url="${publish(`${number}.vtt`, webVtt(transcript), "text/vtt")}"/>` : ""}
+      ${episode.cover ? `<itunes:image href="${episode.cover}"/>` : ""}
       ${videoId ? `<link>https://www.youtube.com/watch?v=${videoId}</link>` : ""}
     </item>`;
   });

@@ -101,7 +101,7 @@ export default {
   "还剩 {left} 分钟": ["{left} min left", "残り {left} 分", "還剩 {left} 分鐘"],
   接下来听: ["Up next", "次に聴く", "接下來聽"],
   "全部 · 收藏 {n}": [
-    "All · {n} saved",
+    "All · {n} favorited",
     "すべて · お気に入り {n}",
     "全部 · 收藏 {n}",
   ],

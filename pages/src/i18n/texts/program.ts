@@ -151,6 +151,16 @@ export default {
     "ダウンロードに失敗しました（{}）",
     "下載失敗（{}）",
   ],
+  "SHA-256 校验不通过": [
+    "the SHA-256 checksum does not match",
+    "SHA-256 チェックサムが一致しません",
+    "SHA-256 校驗不通過",
+  ],
+  "收到的是网页，不是音频": [
+    "received a web page, not audio",
+    "音声ではなくウェブページが返されました",
+    "收到的是網頁，不是音訊",
+  ],
   下载不完整: [
     "The download is incomplete",
     "ダウンロードが不完全です",
@@ -210,6 +220,11 @@ export default {
     "Couldn't get the video address: {}",
     "動画のアドレスを取得できません：{}",
     "無法取得影片網址：{}",
+  ],
+  这个视频没有可直接播放的格式: [
+    "This video has no format that can be played directly",
+    "この動画には直接再生できる形式がありません",
+    "這部影片沒有可直接播放的格式",
   ],
   "YouTube 没有返回视频信息": [
     "YouTube returned no video details",
@@ -289,6 +304,11 @@ export default {
     "Couldn't read YouTube's subscriptions page",
     "YouTube の登録チャンネルのページを読み込めませんでした",
     "沒有讀到 YouTube 的訂閱頁",
+  ],
+  "没有读到 YouTube 的订阅页：{}": [
+    "Couldn't read YouTube's subscriptions page: {}",
+    "YouTube の登録チャンネルのページを読み込めませんでした：{}",
+    "沒有讀到 YouTube 的訂閱頁：{}",
   ],
 
   // Speech recognition

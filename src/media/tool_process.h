@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "core/app_state.h"
+#include "platform/run_process.h"
+
+namespace vorlane::media {
+
+/// Runs a build of the download tool in the environment that it needs, which replaces the command's own.
+platform::ProcessResult run_tool_process(AppState& app, platform::Command command, const platform::RunOptions& options);
+
+Error cannot_start_tool_error();
+
+/// What a failed run said about its failure, in one short line.
+std::string tool_complaint(const platform::ProcessResult& result);
+
+}  // namespace vorlane::media
