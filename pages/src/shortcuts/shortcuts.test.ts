@@ -3,7 +3,7 @@ import { load } from "../player/playback";
 import { appStore } from "../state/appStore";
 import { showTranscript } from "../subtitles/transcriptStore";
 import { installFakeTranscripts } from "../testing/fakeTranscripts";
-import { anEpisode } from "../testing/records";
+import { anEpisode, aTranscript } from "../testing/records";
 import { actionFor, bind, conflictOf, isCustomised, unbind } from "./bindings";
 import { combinationOf, displayCombination } from "./combinations";
 import { dispatchShortcut } from "./dispatch";
@@ -73,12 +73,7 @@ test.each([
     end: start + 10,
     text: "",
   }));
-  showTranscript(episode.id, {
-    episodeId: episode.id,
-    source: "",
-    language: "en",
-    segments,
-  });
+  showTranscript(episode.id, aTranscript(0, { segments }));
   load(episode);
   press({ key });
   expect(appStore.getState().time).toBe(time);

@@ -3,7 +3,7 @@ import { appStore, currentSettings } from "../../state/appStore";
 import type { AppSettings } from "../../state/settings";
 import { showTranscript } from "../../subtitles/transcriptStore";
 import { installFakeTranscripts } from "../../testing/fakeTranscripts";
-import { anEpisode } from "../../testing/records";
+import { anEpisode, aTranscript } from "../../testing/records";
 import { transcriptContext } from "../episodeRequest";
 import { newAgentProvider } from "../models/agents";
 import { answerAgain, ask, stopAnswer } from "./asking";
@@ -24,12 +24,7 @@ const { shell, blobs } = installFakeTranscripts();
 let episode = anEpisode();
 beforeEach(({ task }) => {
   episode = anEpisode({ id: task.id });
-  showTranscript(episode.id, {
-    episodeId: episode.id,
-    source: "",
-    language: "en",
-    segments: [{ start: 5, end: 9, text: "Hello" }],
-  });
+  showTranscript(episode.id, aTranscript(["Hello"]));
   shell.answer("has_api_key", () => true);
 });
 
@@ -75,7 +70,7 @@ describe("asking", () => {
 
     const [first, second, third] = shell.callsOf("llm_chat");
     expect(first?.system).toContain(
-      "<transcript>\n[0:05] Hello\n</transcript>",
+      "<transcript>\n[0:00] Hello\n</transcript>",
     );
     expect(first?.system).toMatch(
       /<user_preferences>\nBe brief\n<\/user_preferences>$/,

@@ -1,7 +1,7 @@
 import { beforeEach, expect, test } from "vitest";
 import { showTranscript } from "../../subtitles/transcriptStore";
 import { installFakeTranscripts } from "../../testing/fakeTranscripts";
-import { anEpisode } from "../../testing/records";
+import { anEpisode, aTranscript } from "../../testing/records";
 import { generateGuide, guideOf, loadGuide } from "./guideStore";
 
 const { shell, blobs } = installFakeTranscripts();
@@ -9,12 +9,7 @@ const { shell, blobs } = installFakeTranscripts();
 let episode = anEpisode();
 beforeEach(({ task }) => {
   episode = anEpisode({ id: task.id });
-  showTranscript(episode.id, {
-    episodeId: episode.id,
-    source: "",
-    language: "en",
-    segments: [{ start: 0, end: 754, text: "Hello" }],
-  });
+  showTranscript(episode.id, aTranscript(13));
   shell.answer("has_api_key", () => true);
   shell.answer("llm_chat", () => "Mine");
 });
@@ -28,10 +23,10 @@ test("a guide written in place of a shared one is stored as the user's own, and 
   });
 
   await generateGuide(episode);
-  await loadGuide(episode.id);
+  expect(blobs.get("summary")).toBe("Mine");
   expect(guideOf(episode.id)).toMatchObject({ summary: "Mine", shared: false });
   expect(JSON.stringify(shell.callsOf("llm_chat"))).toContain(
-    "（本期总长 12:34）",
+    "（本期总长 1:05）",
   );
   expect(shell.callsOf("share_guide")).toEqual([
     { episodeId: episode.id, text: "Mine", model: "DeepSeek · deepseek-flash" },
