@@ -142,6 +142,8 @@ test("a video plays embedded, floats, fills the screen, and falls back to the di
   await app.click(".seek-bar");
   await playing(app, ".docked video.video-picture", 29);
 
+  // A switch while the video still loads would start the audio by itself.
+  await app.find(".play-button[aria-busy=false]");
   await app.click(".ep-medium label", "仅音频");
   await app.click(".audio-cover");
   expect((await playing(app, "audio", 0)).currentTime).toBeGreaterThan(28);

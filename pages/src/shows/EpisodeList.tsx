@@ -49,7 +49,11 @@ const skeletonWidths = ["62%", "48%", "70%", "55%", "66%", "42%"];
 
 export function SkeletonRows() {
   return (
-    <div role="status" aria-label={translate("正在加载")}>
+    <div
+      className="skeleton-rows"
+      role="status"
+      aria-label={translate("正在加载")}
+    >
       {skeletonWidths.map((width) => (
         <div key={width} className="skeleton-row">
           <Skeleton width={64} height={64} borderRadius={8} />
