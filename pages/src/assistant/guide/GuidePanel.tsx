@@ -37,7 +37,7 @@ export default function GuidePanel({ episode }: { episode: Episode }) {
   const text = guide.streaming ?? guide.summary;
   if (text) {
     return (
-      <div className="guide">
+      <div className="guide" data-quotable>
         <Markdown
           text={text}
           onSeek={(seconds) => seekInEpisode(episode, seconds)}
