@@ -21,6 +21,11 @@ Application::~Application() {
   state().tasks.stop();
 }
 
+void Application::prepare_to_leave() {
+  // A warm agent can hold a whole transcript in a temporary file.
+  services_->assistant.warm_agents.close_agents_idle_for(0s);
+}
+
 AppState& Application::state() {
   return services_->state;
 }

@@ -18,6 +18,9 @@ class Application {
   /// Waits for the tasks. The product never does: it leaves through `platform::exit_now`.
   ~Application();
 
+  /// Removes what must not outlast the run. Call it before leaving the process.
+  void prepare_to_leave();
+
   const CommandTable& commands() const { return commands_; }
   AppState& state();
 

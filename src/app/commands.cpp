@@ -3,6 +3,10 @@
 #include "app/command_binder.h"
 #include "app/desktop_commands.h"
 #include "app/services.h"
+#include "assistant/agents/agent_models.h"
+#include "assistant/agents/discovery.h"
+#include "assistant/chat.h"
+#include "assistant/provider_models.h"
 #include "core/api_keys.h"
 #include "core/posters.h"
 #include "core/settings.h"
@@ -45,6 +49,9 @@ void add_commands(CommandTable& table, Services& services) {
       services.publisher,
       services.updater,
       services.refresher,
+      services.assistant,
+      services.assistant.tools,
+      services.assistant.warm_agents,
   };
 
   // Settings, keys and jobs
@@ -89,6 +96,13 @@ void add_commands(CommandTable& table, Services& services) {
   commands.async("share_guide", transcripts::share_guide, "episodeId", "text", "model");
 
   // Assistant
+  commands.async("llm_chat", assistant::llm_chat, "requestId", "provider", "system", "messages", "maxTokens",
+                 "jsonMode");
+  commands.async("list_models", assistant::list_models, "provider");
+  commands.async("local_agents", assistant::local_agents);
+  commands.async("probe_agent", assistant::probe_agent, "kind");
+  commands.async("agent_models", assistant::agent_models, "kind");
+  commands.async("warm_agent", &assistant::WarmAgents::warm_agent, "kind");
 
   // Media
   commands.async("download_episode", media::download_episode, "episodeId");

@@ -31,6 +31,7 @@ Services::Services(const Setup& setup)
       publisher(state, setup.update_key),
       updater(state.desktop, publisher, setup.launch.program),
       bundles(state),
-      page_server(bundles, state.downloads_folder(), setup.page_ports) {}
+      page_server(bundles, state.downloads_folder(), setup.page_ports),
+      assistant(state, setup.assistant_limits, setup.agent_folders) {}
 
 }  // namespace vorlane::app

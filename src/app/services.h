@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/setup.h"
+#include "assistant/assistant.h"
 #include "core/app_state.h"
 #include "delivery/page_bundles.h"
 #include "delivery/page_server.h"
@@ -27,6 +28,8 @@ struct Services {
   delivery::Updater updater;
   delivery::PageBundles bundles;
   delivery::PageServer page_server;
+
+  assistant::Assistant assistant;
 };
 
 }  // namespace vorlane::app

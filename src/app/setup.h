@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assistant/time_limits.h"
 #include "core/desktop.h"
 #include "manifest/configuration.h"
 #include "media/tool_limits.h"
@@ -29,6 +30,7 @@ struct Setup {
   std::string update_key{manifest::update_public_key};
   /// Where agent tools are looked for, when not on the extended search path.
   std::optional<std::vector<Path>> agent_folders;
+  assistant::TimeLimits assistant_limits;
 };
 
 }  // namespace vorlane::app

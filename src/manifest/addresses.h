@@ -37,6 +37,8 @@ inline constexpr std::string_view public_translation = "https://translate.google
 inline constexpr std::string_view maker_translation = "https://tr." VORLANE_MAKER_DOMAIN "/api/tr";
 
 // Language models.
+inline constexpr std::string_view anthropic_api = "https://api.anthropic.com";
+inline constexpr std::string_view opencode_relay_domain = "opencode.ai";
 
 // Speech services, tools and models.
 

@@ -82,14 +82,18 @@ void Transfer::set_request(const Request& request) {
   if (request.method == Method::post) {
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
-    add_header({"Expect", ""});  // An empty value removes the header, and with it a wait before large bodies.
+    add_header_line("Expect:");  // This removes the header, and with it a wait before large bodies.
   }
   for (const Header& header : request.headers) add_header(header);
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, request_headers_.get());
 }
 
 void Transfer::add_header(const Header& header) {
-  const std::string line = header.name + ": " + header.value;
+  // A semicolon is how the library is told to send a header without a value.
+  add_header_line(header.value.empty() ? header.name + ';' : header.name + ": " + header.value);
+}
+
+void Transfer::add_header_line(const std::string& line) {
   if (line.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
     throw NetworkError(Kind::unsendable, url_.host, "a header holds a line break");
   }

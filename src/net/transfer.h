@@ -45,6 +45,7 @@ class Transfer {
   void set_common_options();
   void set_request(const Request& request);
   void add_header(const Header& header);
+  void add_header_line(const std::string& line);
 
   void advance_until(const auto& is_done);
   void note_progress();

@@ -76,17 +76,17 @@ ChildProcess::ChildProcess(const Command& command) {
 }
 
 void ChildProcess::write(std::string_view bytes, const CancelFlag& cancel) {
-  while (!bytes.empty()) {
-    if (const ssize_t written = ::write(input_.get(), bytes.data(), bytes.size()); written >= 0) {
-      bytes.remove_prefix(written);
-      continue;
-    }
-    if (errno != EAGAIN && errno != EINTR) throw SystemError();
-    if (wait_for_exit(0ms)) throw SystemError(EPIPE);
-    cancel.throw_if_set();
-    pollfd room{input_.get(), POLLOUT, 0};
-    poll(&room, 1, CancelFlag::poll_interval.count());
-  }
+  while (!(bytes = write_some(bytes)).empty()) cancel.throw_if_set();
+}
+
+std::string_view ChildProcess::write_some(std::string_view bytes) {
+  const ssize_t written = ::write(input_.get(), bytes.data(), bytes.size());
+  if (written >= 0) return bytes.substr(written);
+  if (errno != EAGAIN && errno != EINTR) throw SystemError();
+  if (wait_for_exit(0ms)) throw SystemError(EPIPE);
+  pollfd room{input_.get(), POLLOUT, 0};
+  poll(&room, 1, CancelFlag::poll_interval.count());
+  return bytes;
 }
 
 std::optional<std::string> ChildProcess::read(Stream stream) {

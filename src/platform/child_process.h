@@ -36,6 +36,8 @@ class ChildProcess {
 
   /// Throws when the child no longer reads, or `Cancelled` while it is slow to.
   void write(std::string_view bytes, const CancelFlag& cancel = {});
+  /// One step of `write`, which waits for a moment at most. Answers the bytes that are left.
+  std::string_view write_some(std::string_view bytes);
   void close_input() { input_ = {}; }
 
   /// Waits for the next bytes. None once the stream is closed, or drained after the child's end.

@@ -52,6 +52,7 @@ void Window::run(app::Application& application) {
   show_origin(parts_->view, application.page_origin());
   parts_->frame.run_until_closed();
 
+  application.prepare_to_leave();
   if (!parts_->restarts) platform::exit_now(EXIT_SUCCESS);
   try {
     platform::relaunch(parts_->options.launch);

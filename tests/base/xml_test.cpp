@@ -82,6 +82,11 @@ TEST(Xml, RefusesDocumentsMadeToExhaustIt) {
   for (const std::string& text : documents) EXPECT_THAT(fault_of(text), HasSubstr(" at 1:")) << text.substr(0, 60);
 }
 
+TEST(Xml, DoesNotMistakeHeavyEscapingForExpansion) {
+  const XmlDocument document("<a>" + repeated("&lt;p&gt;&#160;", 1'000'000) + "</a>");
+  EXPECT_EQ(document.root().text().size(), 5'000'000);
+}
+
 TEST(Xml, DecodesByTheDeclarationOnlyWhatIsNotUtf8) {
   const auto text_of = [](const std::string& encoding, const std::string& bytes) {
     const std::string document = fmt::format("\n<?xml version='1.0' encoding='{}'?><a>{}</a>", encoding, bytes);

@@ -35,6 +35,7 @@ void run(const platform::Launch& launch, const harness::Options& options) {
   harness::print_line(fmt::format(R"({{"ready":{{"port":{}}}}})", application.page_port()));
   if (window) window->run(application);
   harness::answer_line_calls(application.commands());
+  application.prepare_to_leave();
   platform::exit_now(EXIT_SUCCESS);
 }
 

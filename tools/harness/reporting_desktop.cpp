@@ -18,7 +18,7 @@ void report(std::string_view action, const std::optional<std::string>& target = 
 
 void ReportingDesktop::emit(const std::string& event, std::string payload) {
   if (window_ != nullptr) return window_->emit(event, std::move(payload));
-  print_line(fmt::format(R"({{"event":{},"payload":{}}})", json_text(event), payload));
+  print_line_soon(fmt::format(R"({{"event":"{}","payload":{}}})", event, payload));
 }
 
 void ReportingDesktop::open(const std::string& target) {

@@ -541,6 +541,11 @@ export default {
       "モデルが思考だけで上限に達し、本文を出力しませんでした。再試行するか、深い思考を行わないモデルに変更してください",
       "模型把篇幅都用在思考上，沒有寫出正文。請重試，或換一個不帶深度思考的模型",
     ],
+  模型没有返回内容: [
+    "The model returned nothing",
+    "モデルから内容が返されませんでした",
+    "模型沒有傳回內容",
+  ],
   "{} 没有给出回答（可能只输出了思考过程，或被中途打断），请重试或换一个模型": [
     "{} gave no answer (it may have produced only its reasoning, or been interrupted). Try again or choose another model",
     "{} から回答がありませんでした（思考過程のみの出力か、途中で中断された可能性があります）。再試行するか、別のモデルをお試しください",
@@ -549,6 +554,7 @@ export default {
 
   // Local agents
   "未知的本机 AI": ["Unknown local AI", "不明なローカル AI", "未知的本機 AI"],
+  没有找到: ["Not found", "見つかりません", "找不到"],
   "没有找到 {}，请在设置里点「重新检测」": [
     "{} wasn't found. Click “Detect again” in Settings",
     "{} が見つかりません。設定で「再検出」をクリックしてください",
@@ -585,6 +591,11 @@ export default {
     "Your {name} plan has reached its limit for now (too many requests, or no quota left): {}",
     "{name} のプランの利用枠が一時的に上限に達しました（リクエスト過多または利用枠不足）：{}",
     "{name} 的訂閱額度暫時用完了（請求太頻繁或額度不足）：{}",
+  ],
+  "本机 AI 的临时文件夹可以被其他用户改动，为了安全没有启动": [
+    "The local AI was not started, because other users can change its temporary folder",
+    "ローカル AI の一時フォルダをほかのユーザーが変更できるため、安全のため起動しませんでした",
+    "本機 AI 的暫存資料夾可被其他使用者更動，為了安全沒有啟動",
   ],
   "本机 AI 意外退出：{}": [
     "The local AI quit unexpectedly: {}",

@@ -1,0 +1,39 @@
+#include "assistant/agents/claude.h"
+
+namespace vorlane::assistant {
+namespace {
+
+std::string streamed_text(const Json& event) {
+  const bool is_text =
+      text_at(event, "type") == "content_block_delta" && text_at(event, "delta", "type") == "text_delta";
+  return is_text ? text_at(event, "delta", "text").value_or("") : "";
+}
+
+void take_result(const Json& message, Turn& turn) {
+  const auto result = text_at(message, "result");
+  if (boolean_at(message, "is_error") == true) throw Error(result.value_or("Claude Code 出错"));
+  if (turn.answer.empty()) turn.append(result.value_or(""));
+}
+
+}  // namespace
+
+RunningAgent start_claude(const AgentTools& tools, const InstalledAgent& agent, const Briefing& briefing) {
+  auto system_file = tools.hand_over(briefing.system);
+  auto arguments = describe(agent.kind).conversation_arguments;
+  arguments.insert(arguments.end(), {"--system-prompt-file", system_file->path().string()});
+  if (!briefing.model.empty()) arguments.insert(arguments.end(), {"--model", briefing.model});
+  return spawn_agent_process(tools.agent_command(agent, std::move(arguments)), std::move(system_file));
+}
+
+void claude_turn(const AgentTools& tools, AgentProcess& process, Turn& turn) {
+  const Patience patience = turn.start_clock(tools.limits);
+  process.agent_stdin_writer({{"type", "user"}, {"message", {{"role", "user"}, {"content", turn.prompt}}}}, patience);
+  while (true) {
+    const Json message = process.receive_agent_message(patience);
+    const auto type = text_at(message, "type");
+    if (type == "result") return take_result(message, turn);
+    if (type == "stream_event") turn.append(streamed_text(json_at(message, "event")));
+  }
+}
+
+}  // namespace vorlane::assistant

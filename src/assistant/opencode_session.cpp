@@ -1,0 +1,25 @@
+#include "assistant/opencode_session.h"
+
+#include "base/attempt.h"
+#include "base/random.h"
+#include "core/api_keys.h"
+
+namespace vorlane::assistant {
+namespace {
+
+constexpr const char* entry = "opencode-session";
+
+}  // namespace
+
+const std::string& OpenCodeSession::opencode_session_id() {
+  std::call_once(loaded_, [&] {
+    id_ = get_api_key(app_, entry).value_or("");
+    if (!id_.empty()) return;
+    id_ = random_uuid();
+    // Unstored, it still serves for this run.
+    attempt([&] { app_.credentials.write(entry, id_); });
+  });
+  return id_;
+}
+
+}  // namespace vorlane::assistant

@@ -1,0 +1,103 @@
+#include <unistd.h>
+
+#include <fstream>
+
+#include "assistant/agent_fixture.h"
+
+namespace vorlane::test {
+namespace {
+
+constexpr const char* overdue = "本机 AI 超过 5 分钟没有答完";
+
+size_t open_descriptors() {
+  return platform::list_folder("/proc/self/fd").size();
+}
+
+/// An orphan stays a zombie where nothing reaps it.
+bool is_running(const Json& process_id) {
+  std::string status;
+  std::getline(std::ifstream("/proc/" + json_text(process_id) + "/stat"), status);
+  return !status.empty() && !contains(status, ") Z ");
+}
+
+class AgentFaults : public AgentTest {
+ protected:
+  Path private_folder() const { return home.path() / fmt::format("vorlane-{}", geteuid()); }
+
+  /// Asks, and sees that nothing is left of the tool afterwards.
+  void expect_failure(const std::string& kind, const std::string& steps, const std::string& text,
+                      std::string_view changes = "{}") {
+    SCOPED_TRACE(steps.substr(0, 100));
+    const AgentTool tool = plant(kind, R"({"on":{)" + steps + "}}");
+    application();
+    const size_t descriptors = open_descriptors();
+    EXPECT_EQ(ask(kind, changes), text);
+    EXPECT_EQ(tool.processes(), 0);
+    for (const Json& helper : tool.log("helper")) EXPECT_TRUE(eventually([&] { return !is_running(helper); }));
+    EXPECT_EQ(open_descriptors(), descriptors);
+    EXPECT_THAT(names_in(private_folder()), ElementsAre("vorlane-agent"));
+  }
+};
+
+TEST_F(AgentFaults, AToolThatCannotBeHadIsNamed) {
+  EXPECT_EQ(ask("Codex"), "未知的本机 AI");
+  home.write("tools/codex", "not executable");
+  EXPECT_EQ(ask("codex"), "没有找到 Codex，请在设置里点「重新检测」");
+
+  const Path broken = home.write("tools/codex", "#!/nowhere\n");
+  std::filesystem::permissions(broken, std::filesystem::perms::owner_all);
+  // More often than there are places for it, so that a place that was not given back would show.
+  for (int attempt = 0; attempt < 3; ++attempt) EXPECT_EQ(ask("codex"), "无法启动 " + broken.string());
+  EXPECT_FALSE(state().jobs.is_job_running("r1"));
+}
+
+TEST_F(AgentFaults, AToolThatVanishesLeavesItsLastWords) {
+  const std::string last_words = std::string(200'000, '.') + "\\n" + std::string(300, 'x') + "\\r\\n \\n";
+  expect_failure("codex", R"("start":[{"complain":")" + last_words + R"("},{"exit":1}])",
+                 "本机 AI 意外退出：" + std::string(200, 'x'));
+  expect_failure("claude", R"("user":[{"say":"a"},{"complain":"崩溃"},{"exit":1}])", "本机 AI 意外退出：崩溃");
+  expect_failure("kimi", R"("session/prompt":[{"startHelper":true},{"exit":0}])", "本机 AI 意外退出：");
+}
+
+TEST_F(AgentFaults, AToolThatHangsOrFloodsRunsOutOfTime) {
+  setup.assistant_limits.codex_greeting = 300ms;
+  setup.assistant_limits.turn = 300ms;
+  expect_failure("codex", R"("initialize":[{"startHelper":true}])", "initialize 超时");
+  expect_failure("codex", R"("initialize":[{"flood":"{}\n"}])", "initialize 超时");
+  expect_failure("qwen", R"("session/prompt":[])", overdue);
+  expect_failure("qwen", R"("session/prompt":[{"flood":"{}\n"}])", overdue);
+
+  const Json more_than_a_pipe_holds = {{"messages", {{{"role", "user"}, {"content", std::string(1 << 20, 'q')}}}}};
+  expect_failure("claude", R"("start":[{"waitFor":"ever"}])", overdue, json_text(more_than_a_pipe_holds));
+}
+
+TEST_F(AgentFaults, ALineWithoutEndCountsAsTheEndOfTheTool) {
+  expect_failure("claude", R"("user":[{"flood":"xxxxxxxxxxxxxxxx"}])", "本机 AI 意外退出：");
+}
+
+TEST_F(AgentFaults, NothingStartsInAFolderThatOthersCouldHavePrepared) {
+  const AgentTool codex = plant("codex");
+  platform::create_private_folder(home.path() / "elsewhere");
+  std::filesystem::create_directory_symlink(home.path() / "elsewhere", private_folder());
+  EXPECT_THAT(ask("codex"), HasSubstr("其他用户"));
+
+  std::filesystem::remove(private_folder());
+  platform::create_folders(private_folder());
+  std::filesystem::permissions(private_folder(), std::filesystem::perms::all);
+  EXPECT_THAT(ask("codex"), HasSubstr("其他用户"));
+  EXPECT_THAT(codex.log("started"), IsEmpty());
+}
+
+TEST_F(AgentFaults, ASystemTextThatACrashLeftBehindIsRemoved) {
+  plant("claude");
+  platform::create_private_folder(private_folder());
+  const Path recent = home.write(private_folder() / "recent", "of another instance");
+  const Path old = home.write(private_folder() / "old", "abandoned");
+  std::filesystem::last_write_time(old, std::filesystem::last_write_time(old) - 24h);
+  ask("claude");
+  EXPECT_TRUE(platform::is_file(recent));
+  EXPECT_FALSE(platform::is_file(old));
+}
+
+}  // namespace
+}  // namespace vorlane::test

@@ -1,0 +1,162 @@
+#include "assistant/agent_fixture.h"
+#include "assistant/agents/advice.h"
+
+namespace vorlane::test {
+namespace {
+
+using AgentTurn = AgentTest;
+
+TEST_F(AgentTurn, ClaudeGetsALongSystemTextInAPrivateFileThatGoesWithIt) {
+  const AgentTool claude = plant("claude");
+  Json arguments = question("claude", R"({"provider":{"model":"$HOME; opus"},"jsonMode":true,
+      "messages":[{"role":"user","content":"a"},{"role":"assistant","content":"b"},{"role":"x","content":"c"}]})");
+  arguments["system"] = std::string(400'000, 's');
+  EXPECT_EQ(call("llm_chat", arguments), "Hello there");
+  EXPECT_THAT(pieces(), ElementsAre("Hello", " there"));
+
+  const Json start = claude.log("started").at(0);
+  const std::string file = text_at(start, "args", 12).value();
+  EXPECT_EQ(start["args"], Json({"-p", "--input-format", "stream-json", "--output-format", "stream-json", "--verbose",
+                                 "--include-partial-messages", "--tools", "", "--strict-mcp-config",
+                                 "--no-session-persistence", "--system-prompt-file", file, "--model", "$HOME; opus"}));
+  EXPECT_TRUE(start["system"] == arguments["system"]);
+  EXPECT_EQ(text_at(claude.log("received").at(0), "message", "content"),
+            "以下是到目前为止的对话，请回答最后一个问题。\n\n【用户】\na\n\n【助手】\nb\n\n【用户】\nc\n\n"
+            "\n\n(Answer with the JSON only, no Markdown fences, no other text.)");
+
+  EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
+  application().prepare_to_leave();
+  EXPECT_FALSE(platform::is_file(file));
+  EXPECT_EQ(claude.processes(), 0);
+}
+
+TEST_F(AgentTurn, CodexIsGreetedAskedInAReadOnlyThreadAndRefusedAnyAction) {
+  const AgentTool codex = plant("codex", R"({"on":{"start":[{"bytes":"banner \u00ff\n\n[1]\n"}],"turn/start":[
+      {"reply":{}}, {"ask":"item/commandExecution/requestApproval"},
+      {"send":{"method":"item/agentMessage/delta","params":{"threadId":"earlier","delta":"stale"}}},
+      {"say":"好"}, {"bytes":"{\"method\":\"item/agentMessage/delta\",\"params\":{\"delta\":\"\u00ff\"}}\r\n"},
+      {"send":{"method":"item/completed","params":{"item":{"type":"agentMessage","text":"again"}}}},
+      {"finish":true}]}})");
+  EXPECT_EQ(ask("codex", R"({"provider":{"model":"Default"}})"), "好\uFFFD");
+
+  Json expected = R"([
+      {"id":1,"method":"initialize","params":{"clientInfo":{"name":"vorlane","title":"Vorlane","version":"0.2.8"}}},
+      {"method":"initialized","params":{}},
+      {"id":2,"method":"thread/start","params":{"sandbox":"read-only","approvalPolicy":"never","ephemeral":true,
+          "baseInstructions":"Be brief.","model":"Default"}},
+      {"id":3,"method":"turn/start",
+          "params":{"threadId":"conversation-1","input":[{"type":"text","text":"Why?"}],"effort":"low"}},
+      {"id":"asked","error":{"code":-32601,"message":"Vorlane 不允许本机 AI 执行操作"}}])"_json;
+  expected[2]["params"]["cwd"] = codex.log("started").at(0)["folder"];
+  for (Json& message : expected) message["jsonrpc"] = "2.0";
+  EXPECT_EQ(Json(codex.log("received")), expected);
+}
+
+TEST_F(AgentTurn, AnAcpToolIsGivenItsModelEitherWayAndDeniedPermissions) {
+  const AgentTool qwen = plant("qwen", R"({"on":{
+      "session/set_config_option":[{"refuse":{}}], "session/set_model":[{"refuse":{}}], "session/prompt":[
+      {"ask":"session/request_permission"}, {"ask":"fs/read_text_file"}, {"send":{"id":"5","result":{}}},
+      {"send":{"method":"session/update","params":{"sessionId":"earlier",
+          "update":{"sessionUpdate":"agent_message_chunk","content":{"type":"text","text":"stale"}}}}},
+      {"send":{"method":"session/update","params":{"sessionId":"conversation-1",
+          "update":{"sessionUpdate":"agent_thought_chunk","content":{"type":"text","text":"hm"}}}}},
+      {"say":"early"}, {"finish":" and late"}, {"exit":0}]}})");
+  EXPECT_EQ(ask("qwen", R"({"provider":{"model":"max"}})"), "early and late");
+
+  Json expected = R"([
+      {"id":1,"method":"initialize","params":{"protocolVersion":1,"clientInfo":{"name":"vorlane","version":"0.2.8"},
+          "clientCapabilities":{"fs":{"readTextFile":false,"writeTextFile":false},"terminal":false}}},
+      {"id":2,"method":"session/new","params":{"mcpServers":[]}},
+      {"id":3,"method":"session/set_config_option",
+          "params":{"sessionId":"conversation-1","configId":"model","value":"max"}},
+      {"id":4,"method":"session/set_model","params":{"sessionId":"conversation-1","modelId":"max"}},
+      {"id":5,"method":"session/prompt",
+          "params":{"sessionId":"conversation-1","prompt":[{"type":"text","text":"Be brief.\n\n---\n\nWhy?"}]}},
+      {"id":"asked","result":{"outcome":{"outcome":"cancelled"}}},
+      {"id":"asked","error":{"code":-32601,"message":"not supported"}}])"_json;
+  expected[1]["params"]["cwd"] = qwen.log("started").at(0)["folder"];
+  for (Json& message : expected) message["jsonrpc"] = "2.0";
+  EXPECT_EQ(Json(qwen.log("received")), expected);
+}
+
+TEST_F(AgentTurn, AntigravityFindsItsAgentInTheWorkingFolderAndTheProxyInItsEnvironment) {
+  const AgentTool agy = plant("agy");
+  call("set_settings", R"({"settings":{"proxy":"http://127.0.0.1:7890"}})"_json);
+  EXPECT_EQ(ask("cli-antigravity", R"({"system":""})"), "Hello there");
+
+  const Json start = agy.log("started").at(0);
+  const Path folder = start["folder"].get<std::string>();
+  EXPECT_EQ(platform::read_file(folder / ".agents/agents/vorlane/agent.md").value().size(), 216);
+  EXPECT_EQ(start["environment"]["HTTPS_PROXY"], "http://127.0.0.1:7890");
+  EXPECT_THAT(text_at(start, "environment", "PATH").value(), HasSubstr(home.path() / ".local/bin"));
+  EXPECT_EQ(text_at(agy.received("session/prompt").at(0), "params", "prompt", 0, "text"), "Why?");
+  EXPECT_THAT(agy.received("session/set_config_option"), IsEmpty());
+}
+
+TEST_F(AgentTurn, EndsAsTheToolSays) {
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"claude", R"("user":[{"send":{"type":"result","result":"whole"}}])", "whole"},
+      {"claude", R"("user":[{"send":{"type":"result","is_error":true}}])", "Claude Code 出错"},
+      {"claude", R"("user":[{"send":{"type":"result","is_error":true,"result":"Not logged in"}}])",
+       "Claude Code 需要登录：在终端运行 claude 完成登录后，回到 Vorlane 点「重新检测」"},
+      {"codex", R"("initialize":[{"refuse":{"message":"quota"}}])", "quota"},
+      {"codex", R"("thread/start":[{"refuse":{"code":1}}])", R"({"code":1})"},
+      {"codex", R"("thread/start":[{"reply":null}])", "Codex 没有返回会话"},
+      {"codex", R"("thread/start":[{"reply":{"threadId":"conversation-1"}}])", "Hello there"},
+      {"codex", R"("turn/start":[{"reply":{}},
+           {"send":{"method":"item/completed","params":{"item":{"type":"agentMessage","text":"whole"}}}},
+           {"bytes":"{\"method\":\"turn/completed\"}"},{"exit":0}])",
+       "whole"},
+      {"codex",
+       R"("turn/start":[{"reply":{}},{"send":{"method":"turn/completed","params":{"turn":{"status":"failed"}}}}])",
+       "Codex 没有完成回答"},
+      {"codex", R"("turn/start":[{"reply":{}},{"send":{"method":"error","params":{"message":"down"}}}])", "down"},
+      {"kimi", R"("session/new":[{"reply":{}}])", "本机 AI 没有返回会话"},
+      {"kimi", R"("session/prompt":[{"refuse":{"message":7}}])", "本机 AI 出错"},
+      {"kimi", R"("session/prompt":[{"say":" \n"},{"finish":true}])",
+       "Kimi Code 没有给出回答（可能只输出了思考过程，或被中途打断），请重试或换一个模型"},
+  };
+  for (const auto& [kind, steps, expected] : cases) {
+    plant(kind, R"({"on":{)" + steps + "}}");
+    EXPECT_EQ(ask(kind), expected) << steps;
+    quit();
+  }
+}
+
+TEST_F(AgentTurn, CancellingTellsTheToolAndStopsIt) {
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"claude", R"("user":[{"say":"a"}])", ""},
+      {"codex", R"("turn/start":[{"reply":{}},{"say":"a"}])", "turn/interrupt"},
+      {"gemini", R"("session/prompt":[{"say":"a"}],"session/cancel":[{"exit":0}])", "session/cancel"},
+  };
+  setup.assistant_limits.cancel_notice = 1min;
+  for (const auto& [kind, steps, notice] : cases) {
+    const AgentTool tool = plant(kind, R"({"on":{)" + steps + "}}");
+    const size_t earlier = pieces().size();
+    auto answer = start_call("llm_chat", question(kind));
+    ASSERT_TRUE(eventually([&] { return pieces().size() > earlier; }));
+    call("cancel_job", {{"id", "r1"}});
+    EXPECT_EQ(error_of([&] { answer.get(); }), "已取消");
+    EXPECT_EQ(tool.processes(), 0);
+    EXPECT_EQ(tool.received(notice).size(), notice.empty() ? 0 : 1) << kind;
+  }
+}
+
+TEST(AgentAdvice, TakesTheFirstKnownCause) {
+  using enum assistant::AgentKind;
+  const std::string long_error = "Quota " + std::string(500, '.');
+  const std::tuple<assistant::AgentKind, std::string, std::string> cases[] = {
+      {gemini, "Login is no longer supported",
+       "Google 已不再让个人账号使用 Gemini CLI。个人 Google 账号请改用 Antigravity CLI（agy）；Gemini CLI 只适用于 API "
+       "Key 或企业版账号"},
+      {opencode, "Model not found", "OpenCode 的默认模型不可用，请在 Vorlane 里为它选一个模型"},
+      {antigravity, "quota: LOGIN", "Antigravity CLI 需要登录：在终端运行 agy 完成登录后，回到 Vorlane 点「重新检测」"},
+      {antigravity, "429", "Antigravity CLI 暂时拒绝了这次请求（不一定是额度用完），稍后再试：429"},
+      {qwen, long_error, "Qwen Code 的订阅额度暂时用完了（请求太频繁或额度不足）：" + long_error.substr(0, 160)},
+      {qwen, "Resource exhausted", "Resource exhausted"},
+  };
+  for (const auto& [kind, error, advice] : cases) EXPECT_EQ(assistant::agent_error_advice(kind, error), advice);
+}
+
+}  // namespace
+}  // namespace vorlane::test
