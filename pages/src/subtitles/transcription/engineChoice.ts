@@ -50,8 +50,10 @@ export async function generateSubtitles(episode: Episode) {
   const settings = currentSettings();
   const model = chosenModel(modelStore.getState().models, settings);
   if (!model) return;
+  const firstStart = !startedEpisodes.has(episode.id);
   startedEpisodes.add(episode.id);
   const ready = chosenCloudService(settings) || model.installed;
   if (ready || (await modelDownload.start(model.id)))
     await startTranscription(episode, model.id, settings.asrLanguage);
+  else if (firstStart) startedEpisodes.delete(episode.id);
 }
