@@ -186,6 +186,8 @@ test("a hostile article runs and loads nothing; what is left of it seeks, links 
   ]);
   const app = await openWindow();
   const [episode] = await app.invoke<{ id: string }[]>("list_episodes");
+  // First, because saving a transcript discards the stored article.
+  await app.invoke("fetch_official_transcript", { episodeId: episode?.id });
   await app.invoke("set_blob", {
     episodeId: episode?.id,
     kind: "deep-read",

@@ -7,6 +7,7 @@ import { prepareLibrary } from "./support/library";
 import { Maker } from "./support/maker";
 import { built } from "./support/program";
 import { openTalk, playsBeyond, prepareTalk } from "./support/talk";
+import { waitFor } from "./support/wait";
 
 test("a rebound shortcut works, after a restart too, and its former key does not", async ({
   home,
@@ -68,11 +69,12 @@ test("the general settings export, clear, refuse a bad proxy and change the lang
 
   await app.click("button", "导出 OPML");
   await app.find(".toast", "已导出到「下载」");
-  await expect
-    .poll(() =>
-      readFileSync(app.desktopActions.join().replace("reveal ", ""), "utf8"),
-    )
-    .toContain("Radio");
+  const revealed = await waitFor("the file to be revealed", () =>
+    app.desktopActions.find((action) => action.startsWith("reveal ")),
+  );
+  expect(readFileSync(revealed.replace("reveal ", ""), "utf8")).toContain(
+    "Radio",
+  );
 
   await app.type("[aria-label=代理]", "://");
   await app.click(".setting-row button", "保存");
@@ -83,7 +85,7 @@ test("the general settings export, clear, refuse a bad proxy and change the lang
   await expect.poll(() => app.texts(".storage-size")).toHaveLength(3);
   expect(existsSync(leftover)).toBe(false);
 
-  await app.click("[aria-label=界面语言] option[value=en]");
+  await app.type("[aria-label=界面语言]", "E");
   await app.find(".settings-navigation", "General");
   await expect
     .poll(() => app.invoke("get_settings"))
@@ -158,6 +160,10 @@ test("the statistics show what was just played, and a model writes a portrait of
   await app.find(".ranked-show", "Radio");
   await app.find(".heat-map [data-level='1']");
   expect(model.prompts).toEqual([]);
+  // Out from under the mini player.
+  await app.run(() =>
+    document.querySelector(".stats > footer")?.scrollIntoView(),
+  );
   await app.click("button", "生成我的收听画像");
   await app.find(".prose strong", "养蜂人");
   expect(model.prompts[0]?.messages[0]?.content).toContain(
