@@ -59,7 +59,7 @@ platform::ProcessResult DownloadTool::run_with_login(ToolRun run, const Browser&
 platform::ProcessResult DownloadTool::execute(const ToolRun& run) {
   const std::string proxy = app_.network.effective_proxy();
   const auto held = installation_.hold();
-  const auto attempt = [&](Arguments arguments) {
+  const auto run_with = [&](Arguments arguments) {
     arguments.insert(arguments.end(), {"--ignore-config", "--no-update"});
     if (!proxy.empty()) arguments.insert(arguments.end(), {"--proxy", proxy});
     arguments.insert(arguments.end(), run.options.begin(), run.options.end());
@@ -68,9 +68,9 @@ platform::ProcessResult DownloadTool::execute(const ToolRun& run) {
         app_, {.program = installation_.program(), .arguments = arguments, .working_folder = run.working_folder},
         run.process);
   };
-  auto result = attempt(script_runtime_options(app_.environment));
+  auto result = run_with(script_runtime_options(app_.environment));
   // Builds from before November 2025 refuse the option.
-  return contains(result.errors, "no such option: --js-runtimes") ? attempt({}) : result;
+  return contains(result.errors, "no such option: --js-runtimes") ? run_with({}) : result;
 }
 
 }  // namespace vorlane::media

@@ -1,7 +1,7 @@
 #include "media/stream_cache.h"
 
+#include "base/attempt.h"
 #include "base/clock.h"
-#include "base/error.h"
 #include "base/json.h"
 
 namespace vorlane::media {
@@ -17,8 +17,7 @@ Json read_entries(const Path& data_dir) {
 }
 
 bool is_current(const Json& entry) {
-  const Json& expires_at = json_at(entry, "expiresAt");
-  return expires_at.is_number_integer() && expires_at.get<int64_t>() > unix_milliseconds();
+  return integer_at(entry, "expiresAt") > unix_milliseconds();
 }
 
 }  // namespace
@@ -31,15 +30,13 @@ std::optional<StreamAddresses> find_cached_streams(const Path& data_dir, const s
 }
 
 void cache_streams(const Path& data_dir, const std::string& video_id, const StreamAddresses& addresses) {
-  try {
+  attempt([&] {
     const platform::FolderLock turn(data_dir);
     Json entries = read_entries(data_dir);
     entries[video_id] = {{"hls", addresses.hls}, {"mp4", addresses.mp4}, {"expiresAt", addresses.expires_at}};
     std::erase_if(entries.get_ref<Json::object_t&>(), [](const auto& entry) { return !is_current(entry.second); });
     platform::replace_file(cache_file(data_dir), json_text(entries));
-  } catch (const Error&) {
-    // The video still plays.
-  }
+  });
 }
 
 }  // namespace vorlane::media

@@ -1,5 +1,6 @@
 #include "media/tool_installation.h"
 
+#include "base/attempt.h"
 #include "base/digest.h"
 #include "media/tool_release.h"
 
@@ -54,12 +55,11 @@ bool ToolInstallation::take_update_check() {
 void ToolInstallation::update() {
   const CancelFlag& stopping = app_.tasks.stopping();
   const std::lock_guard turn(installing_);
-  try {
+  // After a failure the installed tool goes on serving until the next check.
+  attempt([&] {
     const std::string latest = latest_tool_digest(app_, stopping);
     if (latest != sha256_hex(platform::read_file(program_).value_or(""))) install(latest, stopping, [](Share) {});
-  } catch (const Error&) {
-    // The installed tool goes on serving until the next check.
-  }
+  });
 }
 
 }  // namespace vorlane::media

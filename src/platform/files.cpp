@@ -160,16 +160,6 @@ PendingFile::~PendingFile() {
   if (!committed_) remove_quietly(path_);
 }
 
-void PendingFile::write(std::string_view bytes) {
-  constexpr size_t flush_step = 8 << 20;
-  descriptor_.write_all(bytes);
-  unflushed_bytes_ += bytes.size();
-  if (unflushed_bytes_ < flush_step) return;
-  // Sets the disk to work without waiting for it, so that the commit of a large file has little left to flush.
-  sync_file_range(descriptor_.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
-  unflushed_bytes_ = 0;
-}
-
 void PendingFile::commit(const Path& final_path) {
   if (fdatasync(descriptor_.get()) != 0) throw SystemError();
   descriptor_ = {};  // A program cannot be started while it is open for writing.

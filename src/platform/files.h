@@ -73,14 +73,13 @@ class PendingFile {
   ~PendingFile();
 
   const Path& path() const { return path_; }
-  void write(std::string_view bytes);
+  void write(std::string_view bytes) { descriptor_.write_all(bytes); }
   /// Flushes to the disk, then replaces whatever has the final name.
   void commit(const Path& final_path);
 
  private:
   Path path_;
   Descriptor descriptor_;
-  size_t unflushed_bytes_ = 0;
   bool committed_ = false;
 };
 
