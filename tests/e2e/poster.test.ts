@@ -1,5 +1,5 @@
 import { execFileSync } from "node:child_process";
-import { readdirSync } from "node:fs";
+import { mkdirSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { expect } from "vitest";
 import { serveCaptions } from "./services/captions";
@@ -43,6 +43,7 @@ test("lines selected by dragging are copied, translated, and saved as posters wh
   await app.find(".toast", "字体没有加载成功");
 
   const downloads = join(home.path, "Downloads");
+  mkdirSync(downloads);
   const preview = () =>
     app.run(() =>
       document.querySelector(".poster-preview img")?.getAttribute("src"),

@@ -112,7 +112,7 @@ test("a video shows captions, and another track gets a translation of its own", 
   await app.find(".line-translation", inChinese(french));
   answerEnglish();
   await app.click(".line");
-  await app.find(".video-screen .sub-zh", inChinese(french));
+  await app.find(".video-screen .sub-zh", french);
   expect(await app.texts(".line-translation")).toEqual([inChinese(french)]);
 });
 
@@ -152,4 +152,47 @@ test("a language model translates by the glossary that it prepared and the user 
   await app.click(".glossary button", "保存并重新翻译");
   await app.find(".line-translation", "谈话节目 0。");
   await app.find(".line-translation", "谈话节目 31。");
+});
+
+test("the reading settings apply at once, and nothing waits for a font whose host never answers", async ({
+  home,
+  outside,
+  openWindow,
+}) => {
+  outside.on("/font.css", () => {});
+  const feed = servePodcast(outside, {
+    title: "电台",
+    episodes: [{ title: "长谈", transcript: sentences(3) }],
+  });
+  await prepareLibrary(home, outside, [feed], { subtitleMode: "original" });
+  const app = await openWindow();
+  // The page asks over https, which no stand-in can answer, so its request is turned aside.
+  await app.run((address) => {
+    Object.defineProperty(HTMLLinkElement.prototype, "href", {
+      set(wanted: string) {
+        this.setAttribute(
+          "href",
+          wanted.startsWith("https:") ? address : wanted,
+        );
+      },
+    });
+  }, outside.address("/font.css"));
+
+  await app.click(".sidebar button", "设置");
+  await app.click("dialog button", "字幕");
+  for (const choice of ["霞鹜文楷", "特大", "提前显示下一句"])
+    await app.click(".reading-panel label", choice);
+  await expect
+    .poll(() => outside.requests.map(({ url }) => url.pathname))
+    .toContain("/font.css");
+  app.press("Escape");
+
+  await app.click(".episode-card-body");
+  await app.find(".asub .next", sentence(1));
+  const font = await app.until(async () => {
+    await new Promise(requestAnimationFrame);
+    const line = document.querySelector(".line-original");
+    return line && getComputedStyle(line).font;
+  });
+  expect(font).toMatch(/20\.7\d*px.*LXGW WenKai Screen/);
 });

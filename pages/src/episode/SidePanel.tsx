@@ -85,7 +85,6 @@ export function SidePanel({ episode }: { episode: Episode }) {
         <div
           className="ep-panel-body"
           role="tabpanel"
-          data-quotable={tab !== "transcript" || undefined}
           aria-label={tabs.find(({ value }) => value === tab)?.title}
         >
           <ErrorBoundary key={tab}>

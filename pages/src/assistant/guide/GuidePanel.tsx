@@ -38,7 +38,7 @@ export default function GuidePanel({ episode }: { episode: Episode }) {
   if (text) {
     return (
       <>
-        <div className="guide">
+        <div className="guide" data-quotable>
           <Markdown
             text={text}
             onSeek={(seconds) => seekInEpisode(episode, seconds)}
