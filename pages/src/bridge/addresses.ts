@@ -10,9 +10,10 @@ export const makerDomain = __MAKER_DOMAIN__;
 export const hasMakerServices = makerDomain !== "brenik.example";
 
 export const deepReadSite = (name: string) => `https://${name}.${makerDomain}/`;
+
 export const downloadPage = `https://vorlane.${makerDomain}`;
 
-export const repository = `https://code.${makerDomain}/vorlane`;
+export const repository = `https://code.${makerDomain}/brenik/vorlane`;
 
 // Video and podcast platforms
 

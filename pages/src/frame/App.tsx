@@ -6,17 +6,23 @@ import { AudioEngine } from "../player/AudioEngine";
 import { MiniPlayer } from "../player/MiniPlayer";
 import { VideoDock } from "../player/video/VideoDock";
 import { SelectionBar } from "../poster/SelectionBar";
+import { UpdateCard } from "../settings/update/UpdateCard";
+import { ShortcutHelp } from "../shortcuts/ShortcutHelp";
 import { AddDialog } from "../shows/adding/AddDialog";
 import { useApp } from "../state/appStore";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { Illustration } from "../ui/Illustration";
+import { onDemand } from "../ui/onDemand";
 import { Toast } from "../ui/Toast";
 import { Frame, SidebarSplitter } from "./Frame";
 import { MainArea } from "./MainArea";
 import { startUp } from "./startUp";
 
+const SettingsDialog = onDemand(() => import("../settings/SettingsDialog"));
+
 export function App() {
   const ready = useApp((state) => state.ready);
+  const settingsOpen = useApp((state) => state.settingsOpen);
   const addOpen = useApp((state) => state.addOpen);
   useLanguage();
   useEffect(startUp, []);
@@ -40,8 +46,11 @@ export function App() {
       <MiniPlayer />
       <AudioEngine />
       <VideoDock />
+      {settingsOpen && <SettingsDialog />}
+      <ShortcutHelp />
       {addOpen && <AddDialog />}
       <SelectionBar />
+      <UpdateCard />
       <ConfirmDialog />
       <Toast />
     </Frame>

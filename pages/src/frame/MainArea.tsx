@@ -7,6 +7,9 @@ import { ChannelPage } from "../shows/ChannelPage";
 import { DiscoverPage } from "../shows/DiscoverPage";
 import { ShowPage } from "../shows/ShowPage";
 import { useApp } from "../state/appStore";
+import { onDemand } from "../ui/onDemand";
+
+const StatsView = onDemand(() => import("../stats/StatsView"));
 
 export function MainArea() {
   const view = useApp((state) => state.view);
@@ -15,6 +18,7 @@ export function MainArea() {
       {view.kind !== "episode" && <TopBar />}
       {view.kind === "latest" && <HomePage />}
       {view.kind === "recent" && <NextUpPage />}
+      {view.kind === "stats" && <StatsView />}
       {view.kind === "discover" && <DiscoverPage />}
       {view.kind === "downloads" && <DownloadsPage />}
       {view.kind === "show" && <ShowPage key={view.id} id={view.id} />}

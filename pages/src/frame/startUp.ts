@@ -1,3 +1,4 @@
+import { detectAgents } from "../assistant/models/agentStore";
 import { api } from "../bridge/api";
 import { ignore } from "../bridge/errors";
 import { listen } from "../bridge/events";
@@ -8,6 +9,8 @@ import { translate } from "../i18n/translate";
 import { loadOfflineCopies } from "../player/offline";
 import { watchPlayback } from "../player/progress";
 import { loadFavorites } from "../player/queue";
+import { scheduleUpdateChecks } from "../settings/update/updates";
+import { dispatchShortcut } from "../shortcuts/dispatch";
 import { appStore } from "../state/appStore";
 import { init } from "../state/init";
 import { openSettings } from "../state/navigation";
@@ -34,9 +37,14 @@ export function startUp() {
   loadOfflineCopies();
   loadFavorites();
   watchPlayback();
+  scheduleUpdateChecks();
 
   // Not caught: without settings and shows there is no page, and the error overlay says why.
-  init().then(onboard);
+  init().then(() => {
+    onboard();
+    detectAgents();
+    window.addEventListener("keydown", dispatchShortcut);
+  });
 
   // Having drawn proves that this page bundle works; without this call the program falls back to the former one.
   api

@@ -99,7 +99,9 @@ function Preview({ image, loadingFont, error }: ReturnType<typeof usePoster>) {
   return (
     <div className="poster-preview">
       {error && <p className="error-text">{error}</p>}
-      {!error && image && <img src={image} alt={translate("分享海报")} />}
+      {!error && image && (
+        <img decoding="sync" src={image} alt={translate("分享海报")} />
+      )}
       {!error && waiting && (
         <p className="poster-waiting row" role="status">
           <Spinner size={14} />

@@ -14,7 +14,8 @@ export class Pen {
   readonly context: CanvasRenderingContext2D;
 
   constructor() {
-    const context = this.canvas.getContext("2d");
+    // Every picture is read back, which is slow from a graphics card.
+    const context = this.canvas.getContext("2d", { willReadFrequently: true });
     if (!context) throw new Error("The web view has no canvas");
     this.context = context;
   }

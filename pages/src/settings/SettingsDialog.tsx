@@ -4,6 +4,7 @@ import { deferText, translate } from "../i18n/translate";
 import { appStore, type SettingsSection, useApp } from "../state/appStore";
 import { openSettings } from "../state/navigation";
 import { useHasUpdate } from "../state/updateStore";
+import { ReadingPanel } from "../subtitles/captions/ReadingPanel";
 import { Modal } from "../ui/Modal";
 import { About } from "./About";
 import { ModelSettings } from "./ai/ModelSettings";
@@ -70,7 +71,7 @@ export default function SettingsDialog() {
       <div className="settings-content" key={shown}>
         {shown === "subtitles" && (
           <>
-            <ReadingSettings />
+            <ReadingPanel />
             <RecognitionSettings />
           </>
         )}

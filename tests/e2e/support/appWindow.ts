@@ -148,6 +148,30 @@ export class AppWindow {
     );
   }
 
+  /** Drags the mouse from the top left corner of one element to the bottom right corner of another. */
+  async dragAcross(first: string, last: string): Promise<void> {
+    const corner = async (selector: string, which: 0 | 1) => {
+      const { x, y, width, height } = await this.driver.send<DOMRect>(
+        "GET",
+        `${await this.find(selector)}/rect`,
+      );
+      return {
+        type: "pointerMove",
+        x: Math.round(x + 1 + which * (width - 2)),
+        y: Math.round(y + 2 + which * (height - 4)),
+      };
+    };
+    const actions = [
+      await corner(first, 0),
+      { type: "pointerDown", button: 0 },
+      await corner(last, 1),
+      { type: "pointerUp", button: 0 },
+    ];
+    await this.driver.send("POST", "/actions", {
+      actions: [{ type: "pointer", id: "mouse", actions }],
+    });
+  }
+
   resize(width: number, height: number): void {
     xdotool(
       "windowsize",

@@ -85,6 +85,7 @@ export default function ChatPanel({ episode }: { episode: Episode }) {
           <div
             ref={content}
             className={classes("chat-log", answering && "answering")}
+            data-quotable
           >
             {loaded &&
               messages.length === 0 &&

@@ -125,5 +125,5 @@ function Article({
     return () => replaced.abort();
   }, [html]);
 
-  return <article ref={container} className="prose deep-read" />;
+  return <article ref={container} className="prose deep-read" data-quotable />;
 }

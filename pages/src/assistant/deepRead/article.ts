@@ -10,14 +10,15 @@ const spokenBlocks = "p, h2, h3, h4, li, blockquote";
 
 /** An article from outside as text, its structure, web links and timestamps: nothing that runs or loads. */
 export function cleanArticle(html: string): DocumentFragment {
-  const article = DOMPurify.sanitize(html, {
-    ALLOWED_TAGS: allowed,
-    FORBID_CONTENTS: removedWithContent,
-    ALLOWED_ATTR: ["href", "data-t"],
-    ALLOW_DATA_ATTR: false,
-    ALLOW_ARIA_ATTR: false,
-    RETURN_DOM_FRAGMENT: true,
-  });
+  const article =
+    DOMPurify.sanitize(html, {
+      ALLOWED_TAGS: allowed,
+      FORBID_CONTENTS: removedWithContent,
+      ALLOWED_ATTR: ["href", "data-t"],
+      ALLOW_DATA_ATTR: false,
+      ALLOW_ARIA_ATTR: false,
+      RETURN_DOM_FRAGMENT: true,
+    }) ?? new DocumentFragment();
   for (const element of article.querySelectorAll("[href]")) {
     if (
       element.localName !== "a" ||

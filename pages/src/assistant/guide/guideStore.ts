@@ -99,10 +99,7 @@ export async function generateGuide(episode: Episode) {
       onDelta: (streaming) => update(id, { streaming }),
     });
     update(id, { summary, shared: false });
-    await Promise.all([
-      api.setBlob(id, "summary", summary),
-      api.setBlob(id, "summary-from", ""),
-    ]);
+    await api.setBlob(id, "summary", summary);
     api
       .shareGuide(id, summary, joinFacts(provider.name, provider.model))
       .catch(ignore);

@@ -30,7 +30,7 @@ export default {
     "フォントを読み込めなかったため、システムフォントを使います",
     "字型沒有載入成功，先用系統字型",
   ],
-  开源: ["Open", "OSS", "開源"],
+  开源: ["OSS", "OSS", "開源"],
   "开源字体第一次使用时联网下载，只取海报上用到的字。": [
     "Open-source fonts are downloaded on first use, and only the characters that the poster needs.",
     "オープンソースのフォントは、初回にポスターで使う文字だけをダウンロードします。",
@@ -65,7 +65,7 @@ export default {
   暖橙: ["Amber", "暖橙", "暖橙"],
   电影: ["Cinema", "映画", "電影"],
   墨夜: ["Night", "墨夜", "墨夜"],
-  书签: ["Bookmark", "しおり", "書籤"],
+  书签: ["Frame", "しおり", "書籤"],
   竹青: ["Bamboo", "青竹", "竹青"],
   时间码: ["Timecode", "タイムコード", "時間碼"],
   砂岩: ["Sand", "砂岩", "砂岩"],

@@ -1,5 +1,6 @@
 import { useSetting } from "../../state/appStore";
 import { shownIn, type Wording } from "../displayMode";
+import { SubtitleText } from "../SubtitleText";
 import "./Caption.css";
 
 /** The one or two rows that the display mode shows of a line. */
@@ -14,12 +15,12 @@ export function Caption({
   const { translation, original } = shownIn(mode, wording);
   return (
     <div className={className}>
-      {translation && (
-        <p className="sub-zh line-clamp" lang="zh-Hans">
-          {translation}
-        </p>
-      )}
-      {original && <p className="sub-orig line-clamp">{original}</p>}
+      <SubtitleText
+        className="sub-zh line-clamp"
+        text={translation}
+        lang="zh-Hans"
+      />
+      <SubtitleText className="sub-orig line-clamp" text={original} />
     </div>
   );
 }

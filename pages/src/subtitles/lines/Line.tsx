@@ -1,11 +1,11 @@
 import { type KeyboardEvent, type MouseEvent, memo } from "react";
 import type { Segment } from "../../bridge/records";
-import { escapeForPattern } from "../../i18n/messages";
 import { isCurrent, seekTo } from "../../player/playback";
 import type { SubtitleMode } from "../../state/settings";
 import { classes } from "../../ui/classes";
 import { formatClock } from "../../ui/format";
 import { shownIn } from "../displayMode";
+import { SubtitleText } from "../SubtitleText";
 import "./Line.css";
 
 interface Props {
@@ -60,25 +60,14 @@ export const Line = memo(function Line(props: Props) {
       <time>{clock}</time>
       <div className="line-texts">
         {pending && <span className="line-pending" />}
-        {translation && (
-          <p className="line-translation" lang="zh-Hans">
-            {marked(translation, query)}
-          </p>
-        )}
-        {original && <p className="line-original">{marked(original, query)}</p>}
+        <SubtitleText
+          className="line-translation"
+          text={translation}
+          query={query}
+          lang="zh-Hans"
+        />
+        <SubtitleText className="line-original" text={original} query={query} />
       </div>
     </div>
   );
 });
-
-function marked(text: string, query?: string) {
-  const match = query && new RegExp(escapeForPattern(query), "i").exec(text);
-  if (!match) return text;
-  return (
-    <>
-      {text.slice(0, match.index)}
-      <mark>{match[0]}</mark>
-      {text.slice(match.index + match[0].length)}
-    </>
-  );
-}

@@ -7,7 +7,7 @@ import {
   useRef,
   useState,
 } from "react";
-import { inGroupsOf } from "../inGroupsOf";
+import { inGroupsOf } from "../../state/lists";
 import { Viewport } from "./viewport";
 import "./LineList.css";
 

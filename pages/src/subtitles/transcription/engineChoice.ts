@@ -19,7 +19,7 @@ export const localEngine = ({ id }: AsrModelInfo): Engine => ({
 const chosenModel = (models: AsrModelInfo[], { asrModel }: AppSettings) =>
   models.find(({ id }) => id === asrModel) ?? models[0];
 
-export async function hasCloudKey({ id, protocol }: CloudAsr) {
+async function hasCloudKey({ id, protocol }: CloudAsr) {
   if (await api.hasApiKey(`asr.${id}`)) return true;
   return protocol === "deepseek" && api.hasApiKey("deepseek");
 }

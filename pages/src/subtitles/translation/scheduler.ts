@@ -1,6 +1,6 @@
 import { errorText } from "../../bridge/errors";
 import type { Segment } from "../../bridge/records";
-import { inGroupsOf } from "../inGroupsOf";
+import { inGroupsOf } from "../../state/lists";
 import type { TranslatedLines } from "../transcriptStore";
 import { type Batch, type Lines, makeBatches, nearestBatch } from "./batches";
 import type { Limits } from "./limits";
