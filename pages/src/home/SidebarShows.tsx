@@ -116,6 +116,7 @@ function ShowItem({
   name,
   subline,
   isShown,
+  onClick,
   children,
   ...rest
 }: ItemProps) {
@@ -124,6 +125,7 @@ function ShowItem({
       type="button"
       className="sidebar-item sidebar-show"
       aria-current={isShown && "page"}
+      onClick={isShown ? undefined : onClick}
       {...rest}
     >
       <Cover src={cover} title={subline ?? name} size={28} />
