@@ -4,8 +4,10 @@ import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { App } from "./frame/App";
 import { showUncaughtErrors } from "./frame/errorOverlay";
+import { startUp } from "./frame/startUp";
 
 showUncaughtErrors();
+startUp();
 
 const root = document.getElementById("root");
 if (root)
