@@ -121,6 +121,19 @@ export class AppWindow {
     });
   }
 
+  /** Picks an entry of a drop-down, whose options are never on screen for the driver. */
+  async choose(selector: string, text: string): Promise<void> {
+    const option = await this.until(
+      (select, wanted) =>
+        [...document.querySelectorAll(`${select}:enabled option`)].find(
+          (each) => each.textContent?.includes(wanted),
+        ),
+      selector,
+      text,
+    );
+    await this.driver.send("POST", `${pathOf(option)}/click`, {});
+  }
+
   async type(selector: string, text: string): Promise<void> {
     await this.driver.send("POST", `${await this.find(selector)}/value`, {
       text,

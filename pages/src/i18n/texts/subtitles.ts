@@ -163,11 +163,6 @@ export default {
     "クラウド · 高速、キーが必要",
     "雲端服務 · 更快，需要 Key",
   ],
-  "夜深了，听完这期早点休息": [
-    "It's late. Get some rest after this one",
-    "夜も更けました。この回を聴いたら休みましょう",
-    "夜深了，聽完這期早點休息",
-  ],
   正在准备识别模型: [
     "Getting the speech model ready",
     "認識モデルを準備しています",

@@ -21,7 +21,10 @@ interface Props {
 
 export function GlossaryDialog({ episodeId, onRetranslate, onClose }: Props) {
   const stored = useAnswer(
-    useCallback(() => readContext(episodeId).then(asContext), [episodeId]),
+    useCallback(
+      async () => asContext(await readContext(episodeId)),
+      [episodeId],
+    ),
   );
   const [edited, setTerms] = useState<Term[]>();
   if (!stored) return null;

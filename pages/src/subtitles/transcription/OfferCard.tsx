@@ -145,7 +145,7 @@ function EngineSettings() {
         <ChevronDown size={14} />
       </Button>
       {open && (
-        <div className="generation-engine row">
+        <div className="generation-engine">
           <label htmlFor={selectId}>{translate("识别方式")}</label>
           <EngineSelect id={selectId} onSelect={choose} />
         </div>

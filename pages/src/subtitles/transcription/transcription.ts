@@ -21,8 +21,12 @@ function update(episodeId: string, changes: Partial<Transcription>) {
 export const followTranscriptions = () =>
   listen("asr", ({ episodeId, stage, progress, message, segment }) => {
     if (stage === "segment" && segment) {
-      const live = entryOf("asr", episodeId)?.live ?? [];
-      update(episodeId, { live: [...live, segment] });
+      const before = entryOf("asr", episodeId) ?? justStarted;
+      update(episodeId, {
+        live: [...before.live, segment],
+        // Reports of progress alone are thinned out, so this one may be newer.
+        progress: Math.max(before.progress, progress),
+      });
     } else if (stage === "error" && isCancellation(message ?? "")) {
       clearTranscription(episodeId);
     } else {
