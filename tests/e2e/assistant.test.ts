@@ -66,6 +66,33 @@ test("a key is saved, a streamed answer seeks the player, and the conversation i
   expect(spawnSync("grep", ["-r", key, home.path]).status).toBe(1);
 });
 
+test("the view follows a running answer, except while the user reads further up", async ({
+  home,
+  outside,
+  openWindow,
+}) => {
+  await prepareTalk(home, outside);
+  new LanguageModel(outside, async function* () {
+    while (true) yield await setTimeout(30, "- and more\n");
+  });
+  const app = await openWindow();
+  await app.invoke("set_api_key", { provider: "deepseek", key });
+  await openTalk(app, "问答");
+  await ask(app, "Go on");
+  const top = () =>
+    app.run(() => document.querySelector(".chat-scroller")?.scrollTop ?? 0);
+  const height = () =>
+    app.run(() => document.querySelector(".chat-scroller")?.scrollHeight ?? 0);
+  await expect.poll(top).toBeGreaterThan(300);
+
+  await app.run(() => document.querySelector(".chat-scroller")?.scrollTo(0, 0));
+  await expect.poll(height).toBeGreaterThan((await height()) + 100);
+  expect(await top()).toBe(0);
+
+  await app.click(".chat-to-bottom");
+  await expect.poll(top).toBeGreaterThan(await height());
+});
+
 test("a question stays in the composer while it is being composed or cannot be sent", async ({
   home,
   outside,
@@ -186,6 +213,8 @@ test("a hostile article runs and loads nothing; what is left of it seeks, links 
   ]);
   const app = await openWindow();
   const [episode] = await app.invoke<{ id: string }[]>("list_episodes");
+  // First, because saving a transcript discards the stored article.
+  await app.invoke("fetch_official_transcript", { episodeId: episode?.id });
   await app.invoke("set_blob", {
     episodeId: episode?.id,
     kind: "deep-read",
@@ -216,7 +245,7 @@ test("a hostile article runs and loads nothing; what is left of it seeks, links 
   await app.click(".voice-settings button", "保存");
   await app.find(".key-saved");
   await app.click(".read-aloud button", "朗读");
-  await expect.poll(() => spoken.join(" ")).toBe(`Title\n${paragraph}`);
+  await expect.poll(() => spoken.join(" ")).toBe(`Title ${paragraph}`);
   await app.until(
     () => document.querySelector(".read-aloud button")?.textContent === "朗读",
   );

@@ -1,12 +1,15 @@
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { expect } from "vitest";
 import { LanguageModel } from "./services/languageModel";
+import { AgentTool } from "./support/agentTool";
 import { test } from "./support/fixtures";
 import { prepareLibrary } from "./support/library";
 import { Maker } from "./support/maker";
 import { built } from "./support/program";
 import { openTalk, playsBeyond, prepareTalk } from "./support/talk";
+import { plantToneModel } from "./support/toneModel";
+import { waitFor } from "./support/wait";
 
 test("a rebound shortcut works, after a restart too, and its former key does not", async ({
   home,
@@ -68,11 +71,12 @@ test("the general settings export, clear, refuse a bad proxy and change the lang
 
   await app.click("button", "导出 OPML");
   await app.find(".toast", "已导出到「下载」");
-  await expect
-    .poll(() =>
-      readFileSync(app.desktopActions.join().replace("reveal ", ""), "utf8"),
-    )
-    .toContain("Radio");
+  const revealed = await waitFor("the file to be revealed", () =>
+    app.desktopActions.find((action) => action.startsWith("reveal ")),
+  );
+  expect(readFileSync(revealed.replace("reveal ", ""), "utf8")).toContain(
+    "Radio",
+  );
 
   await app.type("[aria-label=代理]", "://");
   await app.click(".setting-row button", "保存");
@@ -83,11 +87,94 @@ test("the general settings export, clear, refuse a bad proxy and change the lang
   await expect.poll(() => app.texts(".storage-size")).toHaveLength(3);
   expect(existsSync(leftover)).toBe(false);
 
-  await app.click("[aria-label=界面语言] option[value=en]");
+  await app.type("[aria-label=界面语言]", "E");
   await app.find(".settings-navigation", "General");
   await expect
     .poll(() => app.invoke("get_settings"))
     .toMatchObject({ uiLang: "en", proxy: "" });
+});
+
+test("recognition models are downloaded, cancelled, chosen and deleted", async ({
+  home,
+  outside,
+  openWindow,
+}) => {
+  await prepareLibrary(home, outside, []);
+  plantToneModel(home);
+  outside.on(
+    "/cstr/qwen3-asr-0.6b-GGUF/resolve/main/qwen3-asr-0.6b-q8_0.gguf",
+    (_, response) => {
+      response.writeHead(200, { "Content-Length": 2 ** 30 });
+      const trickle = setInterval(
+        () => response.write(Buffer.alloc(2 ** 20)),
+        50,
+      );
+      response.on("close", () => clearInterval(trickle));
+    },
+  );
+  const app = await openWindow();
+  await app.click(".sidebar-item", "设置");
+  await app.click(".local-model button", "下载");
+  await app.until(() =>
+    /[1-9]\d?%/.test(document.querySelector(".local-model")?.textContent ?? ""),
+  );
+  await app.click(".local-model button", "取消");
+  await app.find(".local-model button:enabled", "下载");
+
+  await app.click(".disclosure", "其他模型");
+  await app.click(".local-model label", "Whisper Base");
+  await expect
+    .poll(() => app.invoke("get_settings"))
+    .toMatchObject({ asrModel: "base" });
+  await app.click("[title=删除模型]");
+  await app.find(".local-model:has(:checked) .button", "下载");
+  expect(readdirSync(join(home.dataFolder, "models"))).not.toContain(
+    "ggml-base-q5_1.bin",
+  );
+});
+
+test("models that a provider lists or an agent reports can be chosen, and picked by keyboard", async ({
+  home,
+  outside,
+  openWindow,
+}) => {
+  await prepareTalk(home, outside);
+  new LanguageModel(outside);
+  home.write(".codex/auth.json", "{}");
+  const tool = new AgentTool(home, "codex", {
+    models: [{ id: "swift", name: "Swift" }],
+  });
+  const app = await openWindow(["--tools", tool.folder]);
+  await openTalk(app, "问答");
+  await app.click(".model-trigger", "Codex");
+  await app.click(".menu-item", "添加或管理模型");
+  await app.find(".model-summary", "已自动设为默认模型");
+  await app.click("button", "读取 Codex 支持的模型");
+  await app.click(".agent-model", "Swift");
+  await app.click("button", "试一下");
+  await app.find(".trial-success", "Hello there");
+
+  await app.click(".provider-row", "DeepSeek");
+  await app.type(".key-entry input", "key");
+  await app.click(".disclosure", "高级设置");
+  await app.run(() =>
+    document.querySelector(".model-detail > :last-child")?.scrollIntoView(),
+  );
+  await app.click("button", "获取模型列表");
+  await app.click(".chip", "deepseek-next");
+  await app.click("button", "设为默认模型");
+  await app.click(".modal-header button");
+
+  await app.click(".model-trigger", "deepseek-next");
+  await app.type(".model-picker input", "codex");
+  app.press("Up", "Return");
+  await expect
+    .poll(() => app.invoke("get_settings"))
+    .toMatchObject({
+      chatProvider: "cli-codex",
+      chatModel: "swift",
+      translateProvider: "deepseek",
+    });
 });
 
 test("a new version is found, downloaded, and installed from its card", async ({
@@ -158,6 +245,10 @@ test("the statistics show what was just played, and a model writes a portrait of
   await app.find(".ranked-show", "Radio");
   await app.find(".heat-map [data-level='1']");
   expect(model.prompts).toEqual([]);
+  // Out from under the mini player.
+  await app.run(() =>
+    document.querySelector(".stats > footer")?.scrollIntoView(),
+  );
   await app.click("button", "生成我的收听画像");
   await app.find(".prose strong", "养蜂人");
   expect(model.prompts[0]?.messages[0]?.content).toContain(

@@ -1,6 +1,7 @@
 import { expect } from "vitest";
 import { serveDirectory } from "./services/directory";
 import { servePodcast } from "./services/podcast";
+import { inChinese, serveTranslation } from "./services/translation";
 import type { AppWindow } from "./support/appWindow";
 import { test } from "./support/fixtures";
 import { prepareLibrary } from "./support/library";
@@ -86,13 +87,15 @@ test("shows are added by link, by search and from a file", async ({
     "shows.opml",
     `<opml><body>${outlines.join("")}</body></opml>`,
   );
+  serveTranslation(outside);
   await prepareLibrary(home, outside, []);
   const app = await openWindow();
 
   await app.type(".top-bar input", pasted);
   await app.find(".top-bar", "回车订阅");
   await app.type(".top-bar input", enter);
-  await app.find(".show-header h1", "Pasted");
+  await app.find(".show-header h1", inChinese("Pasted"));
+  await app.find(".episode-row strong", inChinese("Pasted one"));
 
   await app.type(".top-bar input", "星空");
   await app.click(".top-results button", "订阅");

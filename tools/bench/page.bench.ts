@@ -1,5 +1,6 @@
 import { readFileSync } from "node:fs";
 import { servePodcast } from "../../tests/e2e/services/podcast";
+import { serveTranslation } from "../../tests/e2e/services/translation";
 import { AppWindow } from "../../tests/e2e/support/appWindow";
 import { Home } from "../../tests/e2e/support/home";
 import { prepareLibrary } from "../../tests/e2e/support/library";
@@ -70,6 +71,7 @@ async function launchToHome(home: Home, outside: StandIn): Promise<Figure> {
 }
 
 async function redrawnByTime(home: Home, outside: StandIn): Promise<Figure> {
+  serveTranslation(outside);
   const app = await AppWindow.open(home, outside);
   try {
     await app.click(".episode-card-body");

@@ -34,13 +34,23 @@ function log(days: number): ListenRow[] {
   return JSON.parse(JSON.stringify(rows));
 }
 
-export default async function (): Promise<Figure[]> {
-  const computing = (rows: ListenRow[]) => () =>
+const computing = (rows: ListenRow[], times: number) => () => {
+  for (let time = 0; time < times; time++)
     figuresOf(rows, historyOf(rows, today), 3650);
+};
+
+export default async function (): Promise<Figure[]> {
+  // One year is timed ten times in a row: on a busy machine only runs of equal length are interrupted equally often.
+  const { yardstick, ...tenYears } = await race(
+    computing(log(3650), 1),
+    computing(log(365), 10),
+    41,
+  );
   return [
     {
       name: "statistics of ten years / one year",
-      ...(await race(computing(log(3650)), computing(log(365)), 41)),
+      ...tenYears,
+      yardstick: yardstick / 10,
       limit: 12,
     },
   ];

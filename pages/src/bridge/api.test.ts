@@ -41,9 +41,6 @@ test("the wrapper names exactly the commands that the page is permitted to call"
   expect([...wrapped().keys()].sort()).toEqual(quotedIn(permitted).sort());
 });
 
-test("the wrapper sends every command of the program's table with the keys that it reads", () => {
-  expect(table.size).toBeGreaterThan(0);
-  expect(Object.fromEntries(wrapped())).toMatchObject(
-    Object.fromEntries(table),
-  );
+test("the wrapper and the program's table have the same commands, with the same argument keys", () => {
+  expect(wrapped()).toEqual(table);
 });

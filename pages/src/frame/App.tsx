@@ -16,7 +16,7 @@ import { onDemand } from "../ui/onDemand";
 import { Toast } from "../ui/Toast";
 import { Frame, SidebarSplitter } from "./Frame";
 import { MainArea } from "./MainArea";
-import { startUp } from "./startUp";
+import { confirmDrawn } from "./startUp";
 
 const SettingsDialog = onDemand(() => import("../settings/SettingsDialog"));
 
@@ -25,7 +25,7 @@ export function App() {
   const settingsOpen = useApp((state) => state.settingsOpen);
   const addOpen = useApp((state) => state.addOpen);
   useLanguage();
-  useEffect(startUp, []);
+  useEffect(confirmDrawn, []);
 
   if (!ready) {
     return (

@@ -2,6 +2,7 @@ import { detectAgents } from "../assistant/models/agentStore";
 import { api } from "../bridge/api";
 import { ignore } from "../bridge/errors";
 import { listen } from "../bridge/events";
+import { loadHomeLists } from "../home/homeStore";
 import { onboard } from "../home/onboarding";
 import { listenForTapeMode } from "../home/tapeMode";
 import { isMac } from "../i18n/language";
@@ -20,14 +21,13 @@ import { followTranscriptions } from "../subtitles/transcription/transcription";
 import { scrollDisclosuresIntoView } from "./disclosureScrolling";
 import { markScrollingElements } from "./scrollIndicator";
 
-let started = false;
-
-/** Starts what runs for the life of the page, once, however often the root is mounted. */
+/** Starts what runs for the life of the page. Called before the first render, so that the program answers meanwhile. */
 export function startUp() {
-  if (started) return;
-  started = true;
-
   document.documentElement.classList.toggle("is-mac", isMac);
+  document.documentElement.classList.toggle(
+    "is-linux",
+    navigator.platform.startsWith("Linux"),
+  );
   applyReadingSettings();
   scrollDisclosuresIntoView();
   markScrollingElements();
@@ -37,6 +37,7 @@ export function startUp() {
   loadOfflineCopies();
   loadFavorites();
   watchPlayback();
+  loadHomeLists();
   scheduleUpdateChecks();
 
   // Not caught: without settings and shows there is no page, and the error overlay says why.
@@ -46,13 +47,15 @@ export function startUp() {
     window.addEventListener("keydown", dispatchShortcut);
   });
 
-  // Having drawn proves that this page bundle works; without this call the program falls back to the former one.
+  listen("open-settings", () => openSettings());
+  listen("shared-upload", announceSharingOnce);
+}
+
+/** Having drawn proves that this page bundle works; without this call the program falls back to the former one. */
+export function confirmDrawn() {
   api
     .uiReady()
     .then(({ build }) => appStore.setState({ uiBuild: build }), ignore);
-
-  listen("open-settings", () => openSettings());
-  listen("shared-upload", announceSharingOnce);
 }
 
 function announceSharingOnce() {

@@ -1,6 +1,5 @@
-import { useCallback } from "react";
+import { useEffect } from "react";
 import { useStore } from "zustand";
-import { api } from "../bridge/api";
 import type { Episode } from "../bridge/records";
 import { translate } from "../i18n/translate";
 import { queueStore } from "../player/queue";
@@ -10,36 +9,26 @@ import { SectionHeading } from "../shows/Headings";
 import { useApp } from "../state/appStore";
 import { go } from "../state/navigation";
 import { Button } from "../ui/Button";
-import { useLatestAnswer } from "../ui/useAnswer";
 import { ContinueCard } from "./ContinueCard";
 import { nextUp } from "./homeLists";
+import { homeStore, loadHomeLists } from "./homeStore";
 import { LatestEpisodes } from "./LatestEpisodes";
 import { Recommendations, ShowTiles } from "./SideColumn";
 import { useDownloadIds, useEpisodes, useFavoriteIds } from "./useEpisodes";
 import { WelcomeCard } from "./WelcomeCard";
 import "./HomePage.css";
 
-const latestCount = 200;
 const sampleSize = 30;
 
 export function HomePage() {
   const shows = useApp((state) => state.shows);
   const welcome = useApp((state) => state.welcome);
-  const [latest, recent] =
-    useLatestAnswer(
-      useCallback(
-        () =>
-          Promise.all([
-            shows.length > 0
-              ? api.listEpisodes(undefined, latestCount)
-              : undefined,
-            api.recentEpisodes(),
-          ]),
-        [shows],
-      ),
-    ) ?? [];
+  const { latest, recent } = useStore(homeStore);
   const favorites = useEpisodes(useFavoriteIds(sampleSize));
   const saved = useEpisodes(useDownloadIds(sampleSize));
+
+  // biome-ignore lint/correctness/useExhaustiveDependencies: the lists follow the subscriptions
+  useEffect(() => void loadHomeLists(), [shows]);
 
   return (
     <div className="page home-page">

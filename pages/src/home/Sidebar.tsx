@@ -71,7 +71,7 @@ function ViewItem({
       className="sidebar-item"
       title={label}
       aria-current={isShown && "page"}
-      onClick={() => isShown || go({ kind })}
+      onClick={isShown ? undefined : () => go({ kind })}
     >
       <Icon size={17} />
       <span className="ellipsis">{label}</span>

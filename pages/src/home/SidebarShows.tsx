@@ -1,5 +1,5 @@
 import { Plus } from "lucide-react";
-import type { ComponentProps } from "react";
+import { type ComponentProps, useState } from "react";
 import type { Show } from "../bridge/records";
 import { translate, translateWithContext } from "../i18n/translate";
 import { useApp } from "../state/appStore";
@@ -14,7 +14,14 @@ import { IconButton } from "../ui/Button";
 import { Cover } from "../ui/Cover";
 import { useShowNames } from "../ui/titleTranslation";
 
+const rowHeight = 42;
+
+/** Hundreds of shows would hold up the start, so they are drawn as the list is scrolled: a screen's height ahead. */
+const rowsToDraw = (scrollTop: number) =>
+  Math.ceil((scrollTop + screen.height) / rowHeight);
+
 export function SidebarShows() {
+  const [drawn, setDrawn] = useState(rowsToDraw(0));
   const shows = useApp((state) => state.shows);
   const deepRows = unfollowedDeepRows(shows);
   return (
@@ -28,10 +35,18 @@ export function SidebarShows() {
           onClick={() => openAddDialog()}
         />
       </header>
-      <div className="sidebar-shows">
-        {shows.map((show) => (
-          <SubscribedShow key={show.id} show={show} />
-        ))}
+      <div
+        className="sidebar-shows"
+        style={{ "--row-height": `${rowHeight}px` }}
+        onScroll={({ currentTarget }) =>
+          setDrawn(Math.max(drawn, rowsToDraw(currentTarget.scrollTop)))
+        }
+      >
+        <div style={{ height: shows.length * rowHeight }}>
+          {shows.slice(0, drawn).map((show) => (
+            <SubscribedShow key={show.id} show={show} />
+          ))}
+        </div>
         {shows.length === 0 && (
           <p className="sidebar-note muted">{translate("还没有订阅")}</p>
         )}
@@ -101,6 +116,7 @@ function ShowItem({
   name,
   subline,
   isShown,
+  onClick,
   children,
   ...rest
 }: ItemProps) {
@@ -109,6 +125,7 @@ function ShowItem({
       type="button"
       className="sidebar-item sidebar-show"
       aria-current={isShown && "page"}
+      onClick={isShown ? undefined : onClick}
       {...rest}
     >
       <Cover src={cover} title={subline ?? name} size={28} />

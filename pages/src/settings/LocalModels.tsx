@@ -29,7 +29,6 @@ async function survey(): Promise<ModelElsewhere[]> {
 
 export function LocalModels() {
   const { models } = useModels();
-  const chosen = useSetting("asrModel");
   const [elsewhere, setElsewhere] = useState<ModelElsewhere[]>([]);
   useEffect(() => {
     survey().then(setElsewhere, ignore);
@@ -60,10 +59,7 @@ export function LocalModels() {
           )}
         </p>
       )}
-      <Disclosure
-        label={translate("其他模型")}
-        initiallyOpen={chosen !== recommendedModel}
-      >
+      <Disclosure label={translate("其他模型")}>
         {models.map(
           (model) =>
             model !== recommended && <ModelRow key={model.id} model={model} />,

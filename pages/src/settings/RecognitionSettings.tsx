@@ -2,7 +2,7 @@ import { Cloud, Laptop, type LucideIcon } from "lucide-react";
 import { useState } from "react";
 import { KeyField } from "../assistant/models/KeyField";
 import { translate } from "../i18n/translate";
-import { useSetting } from "../state/appStore";
+import { useApp, useSetting } from "../state/appStore";
 import { changeSettings, saveSettings } from "../state/saveSettings";
 import { type CloudAsrEntry, featuredCloudAsr } from "../state/speechServices";
 import { Button, Chip } from "../ui/Button";
@@ -13,15 +13,19 @@ import { LocalModels } from "./LocalModels";
 import { SettingGroup } from "./SettingRow";
 import "./RecognitionSettings.css";
 
+/** It stands below the reading settings, out of sight. */
+const reveal = (element: HTMLElement | null) => element?.scrollIntoView();
+
 export function RecognitionSettings() {
   const engine = useSetting("asrEngine");
   const local = engine === "local";
+  const askedFor = useApp((state) => state.settingsSection === "asr");
   return (
     <SettingGroup title={translate("如果没有字幕时")}>
       <p className="hint">
         {translate("先查节目自带的和别人分享的字幕，都没有时才听写。")}
       </p>
-      <div className="recognition">
+      <div ref={askedFor ? reveal : undefined} className="recognition">
         <div className="engine-choices">
           <EngineChoice
             icon={Laptop}

@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { translate } from "../i18n/translate";
+import { translateWithContext } from "../i18n/translate";
 import { actionGroups, actions } from "./actions";
 import type { ActionId } from "./bindings";
 import "./shortcuts.css";
@@ -17,7 +17,9 @@ export function ShortcutGroups({
     return (
       members.length > 0 && (
         <section key={group} className="shortcut-group">
-          <h3 className="section-title">{translate(group)}</h3>
+          <h3 className="section-title">
+            {translateWithContext("heading", group)}
+          </h3>
           {members.map((action) => (
             <div key={action} className="shortcut-row" data-action={action}>
               {row(action)}

@@ -42,7 +42,11 @@ export function ChannelPage({ input }: { input: string }) {
       <div className="list-column">
         <ChannelHeader input={input} preview={preview} />
         {preview.failure ? (
-          <EmptyState drawing="plug" title={preview.failure}>
+          <EmptyState
+            drawing="plug"
+            title={translate("这里出了点问题")}
+            note={preview.failure}
+          >
             <Button onClick={() => loadPreview(input, setPreview)}>
               {translate("重试")}
             </Button>

@@ -25,10 +25,12 @@ function nameOf({ sample }: RankedShow) {
     : sample.showTitle;
 }
 
-function badgeOf({ sample, months, firstDay }: RankedShow, today: string) {
-  if (isSingleRow(sample)) return translate("单集");
-  if (months >= 3) return translate("老朋友");
-  return firstDay > addDays(today, -newForDays) ? translate("新欢") : undefined;
+function badgesOf({ sample, months, firstDay }: RankedShow, today: string) {
+  const old = months >= 3 ? [translate("老朋友")] : [];
+  if (isSingleRow(sample)) return [...old, translate("单集")];
+  return old.length === 0 && firstDay > addDays(today, -newForDays)
+    ? [translate("新欢")]
+    : old;
 }
 
 export function TopShows({
@@ -45,7 +47,6 @@ export function TopShows({
       <div>
         {shows.map((show, index) => {
           const { key, sample, seconds, episodes, finished } = show;
-          const badge = badgeOf(show, today);
           return (
             <button
               key={key}
@@ -65,7 +66,11 @@ export function TopShows({
               <span className="ranked-show-text">
                 <span className="row">
                   <span className="ellipsis">{nameOf(show)}</span>
-                  {badge && <span className="badge accent">{badge}</span>}
+                  {badgesOf(show, today).map((badge) => (
+                    <span key={badge} className="badge accent">
+                      {badge}
+                    </span>
+                  ))}
                 </span>
                 <ProgressBar share={seconds / most} />
                 <small className="row">

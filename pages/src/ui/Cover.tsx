@@ -43,11 +43,18 @@ export function Cover({
           onError={() => setBroken([...broken, address])}
         />
       ) : (
-        initial && <span style={{ "--hue": hueOf(title) }}>{initial}</span>
+        initial && <Initial letter={initial} hue={hueOf(title)} />
       )}
     </span>
   );
 }
+
+/** A drawing, so that the letter scales with the cover. */
+const Initial = ({ letter, hue }: { letter: string; hue: number }) => (
+  <svg viewBox="-50 -50 100 100" style={{ "--hue": hue }} aria-hidden="true">
+    <text>{letter}</text>
+  </svg>
+);
 
 /** Gives every title a colour of its own, so that shows without a picture can still be told apart. */
 const hueOf = (title: string) =>

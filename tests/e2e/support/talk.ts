@@ -5,7 +5,7 @@ import { prepareLibrary } from "./library";
 import type { StandIn } from "./standIn";
 
 /** Follows a show with one episode that has a transcript. Its subtitles stay untranslated, so a model hears only questions. */
-export function prepareTalk(home: Home, outside: StandIn): Promise<void> {
+export async function prepareTalk(home: Home, outside: StandIn): Promise<void> {
   const feed = servePodcast(outside, {
     title: "Radio",
     episodes: [
@@ -16,7 +16,11 @@ export function prepareTalk(home: Home, outside: StandIn): Promise<void> {
       },
     ],
   });
-  return prepareLibrary(home, outside, [feed], { subtitleMode: "original" });
+  await prepareLibrary(home, outside, [feed], { subtitleMode: "original" });
+  // Gone, so that the refresh at start leaves the episode as a test has arranged it.
+  outside.on(new URL(feed).pathname, (_, response) =>
+    response.writeHead(410).end(),
+  );
 }
 
 export async function openTalk(app: AppWindow, tab: string): Promise<void> {

@@ -146,10 +146,9 @@ function PromptEditor({
   }
 
   return (
-    <div className="notice">
+    <div ref={enter} className="notice">
       <Field label={translate("名称")}>
         <input
-          ref={focusOnce}
           maxLength={40}
           placeholder={translate("例如：嘉宾的成长经历")}
           value={title}
@@ -181,4 +180,7 @@ function PromptEditor({
   );
 }
 
-const focusOnce = (field: HTMLElement | null) => field?.focus();
+function enter(editor: HTMLElement | null) {
+  editor?.querySelector("input")?.focus();
+  editor?.scrollIntoView({ block: "nearest" });
+}

@@ -37,16 +37,18 @@ export default function GuidePanel({ episode }: { episode: Episode }) {
   const text = guide.streaming ?? guide.summary;
   if (text) {
     return (
-      <div className="guide" data-quotable>
-        <Markdown
-          text={text}
-          onSeek={(seconds) => seekInEpisode(episode, seconds)}
-        />
+      <>
+        <div className="guide" data-quotable>
+          <Markdown
+            text={text}
+            onSeek={(seconds) => seekInEpisode(episode, seconds)}
+          />
+        </div>
         {guide.streaming === null && (
           <Foot episode={episode} text={text} shared={guide.shared} />
         )}
         <Failure guide={guide} />
-      </div>
+      </>
     );
   }
 
@@ -133,7 +135,7 @@ function Foot({
 
 const Failure = ({ guide: { error, needsSetup } }: { guide: Guide }) =>
   error && (
-    <div className="row" role="alert">
+    <div className="row guide-failure" role="alert">
       <p className="error-text">{error}</p>
       {needsSetup && <ModelSettingsButton />}
     </div>

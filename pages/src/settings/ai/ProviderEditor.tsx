@@ -76,9 +76,7 @@ export function ProviderEditor({ provider }: { provider: ProviderEntry }) {
       {test.line}
       <Disclosure
         label={translate("高级设置")}
-        initiallyOpen={
-          !provider.needsKey || !provider.model || !provider.baseUrl
-        }
+        initiallyOpen={!provider.needsKey}
       >
         <Field label={translate("接口类型")}>
           <Select<ProviderEntry["protocol"]>

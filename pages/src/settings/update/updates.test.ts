@@ -13,15 +13,16 @@ const shell = installFakeShell();
 beforeEach(() => updateStore.setState(updateStore.getInitialState(), true));
 
 const release = (version: string) => () => ({ id: 1, version, notes: "" });
-const failure = () => Promise.reject("offline");
+const nothing = (): null => null;
+const failure = (): Promise<null> => Promise.reject("offline");
 const outcome = () => [
   updateStore.getState().phase,
   showsCard(updateStore.getState()),
 ];
 
 test.each([
-  { occasion: "manual", check: () => null, phase: "latest", card: false },
-  { occasion: "automatic", check: () => null, phase: "idle", card: false },
+  { occasion: "manual", check: nothing, phase: "latest", card: false },
+  { occasion: "automatic", check: nothing, phase: "idle", card: false },
   { occasion: "manual", check: failure, phase: "error", card: false },
   { occasion: "automatic", check: failure, phase: "idle", card: false },
   { occasion: "automatic", check: release("1.0"), phase: "ready", card: true },
