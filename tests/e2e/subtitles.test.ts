@@ -192,7 +192,8 @@ test("the reading settings apply at once, and nothing waits for a font whose hos
   const font = await app.until(async () => {
     await new Promise(requestAnimationFrame);
     const line = document.querySelector(".line-original");
-    return line && getComputedStyle(line).font;
+    const style = line && getComputedStyle(line);
+    return style && `${style.fontSize} ${style.fontFamily}`;
   });
   expect(font).toMatch(/20\.7\d*px.*LXGW WenKai Screen/);
 });
