@@ -32,8 +32,10 @@ FetchContent_Declare(whisper URL ${tarball} URL_HASH SHA256=${sha256} SOURCE_SUB
 block()
   string(APPEND CMAKE_C_FLAGS " -w")
   string(APPEND CMAKE_CXX_FLAGS " -w")
+  set(GIT_EXE OFF) # It would take our commit for its own, and be compiled anew after each.
   FetchContent_MakeAvailable(whisper)
 endblock()
+set_target_properties(parakeet PROPERTIES EXCLUDE_FROM_ALL ON)
 foreach(library whisper ggml-base ggml-cpu)
   target_compile_options(${library} PRIVATE -O3)
 endforeach()
