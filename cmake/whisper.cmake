@@ -21,17 +21,21 @@ option(VORLANE_AVX2 "Recognise speech with AVX2, FMA, F16C and BMI2." ${machine_
 foreach(instructions SSE42 AVX AVX2 BMI2 FMA F16C)
   set(GGML_${instructions} ${VORLANE_AVX2} CACHE BOOL "" FORCE)
 endforeach()
-foreach(feature BUILD_SHARED_LIBS GGML_NATIVE GGML_OPENMP GGML_CCACHE WHISPER_ALL_WARNINGS)
+foreach(feature BUILD_SHARED_LIBS GGML_NATIVE GGML_CCACHE WHISPER_ALL_WARNINGS)
   set(${feature} OFF CACHE BOOL "" FORCE)
 endforeach()
+# Without OpenMP its threads spin while they wait for each other, and crawl as soon as another program wants a core.
+set(GGML_OPENMP ON CACHE BOOL "" FORCE)
 
 include(FetchContent)
 FetchContent_Declare(whisper URL ${tarball} URL_HASH SHA256=${sha256} SOURCE_SUBDIR cpp/whisper.cpp SYSTEM)
 block()
   string(APPEND CMAKE_C_FLAGS " -w")
   string(APPEND CMAKE_CXX_FLAGS " -w")
+  set(GIT_EXE OFF) # It would take our commit for its own, and be compiled anew after each.
   FetchContent_MakeAvailable(whisper)
 endblock()
+set_target_properties(parakeet PROPERTIES EXCLUDE_FROM_ALL ON)
 foreach(library whisper ggml-base ggml-cpu)
   target_compile_options(${library} PRIVATE -O3)
 endforeach()

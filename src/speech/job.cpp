@@ -81,7 +81,6 @@ transcripts::AsrMeta TranscriptionJob::meta() const {
 }
 
 Transcript run_transcription_job(const TranscriptionJob& job) {
-  job.cancel.throw_if_set();
   Transcript transcript = recognise(job);
   auto& segments = transcript.segments;
   segments = transcripts::merge_short_segments(transcripts::drop_boilerplate_segments(std::move(segments)));

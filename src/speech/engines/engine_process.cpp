@@ -5,7 +5,9 @@
 
 namespace vorlane::speech {
 
-platform::ProcessResult run_engine(const platform::Command& command, const platform::RunOptions& options) {
+platform::ProcessResult run_engine(platform::Command command, const platform::RunOptions& options) {
+  // The user listens meanwhile. By default a thread spins for milliseconds while it waits for one that has no core.
+  command.environment.variables.try_emplace("GOMP_SPINCOUNT", "2000");
   try {
     return platform::run_process(command, options);
   } catch (const SystemError& failure) {

@@ -5,8 +5,8 @@
 
 namespace vorlane::speech {
 
-/// `run_process`, with a failure to start worded for the user.
-platform::ProcessResult run_engine(const platform::Command& command, const platform::RunOptions& options);
+/// `run_process` for a program that computes on all cores. A failure to start is worded for the user.
+platform::ProcessResult run_engine(platform::Command command, const platform::RunOptions& options);
 
 /// For an engine that ended badly without saying why.
 Error engine_crash_error(const platform::ProcessResult& result);

@@ -79,7 +79,7 @@ std::string WhisperModel::recognise(const WavReader& audio, Chunk chunk, const R
 
   const std::vector<float> levels = levels_of(audio.samples(chunk));
   const int status = whisper_full(context_.get(), options, levels.data(), static_cast<int>(levels.size()));
-  if (status != 0) throw Error("识别失败：{}", fmt::format("whisper.cpp {}", status));
+  if (status != 0) throw Error("识别失败（{}）", status);
   return whisper_lang_str(whisper_full_lang_id(context_.get()));
 }
 
