@@ -157,9 +157,6 @@ test("models that a provider lists or an agent reports can be chosen, and picked
   await app.click(".provider-row", "DeepSeek");
   await app.type(".key-entry input", "key");
   await app.click(".disclosure", "高级设置");
-  await app.run(() =>
-    document.querySelector(".model-detail > :last-child")?.scrollIntoView(),
-  );
   await app.click("button", "获取模型列表");
   await app.click(".chip", "deepseek-next");
   await app.click("button", "设为默认模型");
@@ -245,10 +242,6 @@ test("the statistics show what was just played, and a model writes a portrait of
   await app.find(".ranked-show", "Radio");
   await app.find(".heat-map [data-level='1']");
   expect(model.prompts).toEqual([]);
-  // Out from under the mini player.
-  await app.run(() =>
-    document.querySelector(".stats > footer")?.scrollIntoView(),
-  );
   await app.click("button", "生成我的收听画像");
   await app.find(".prose strong", "养蜂人");
   expect(model.prompts[0]?.messages[0]?.content).toContain(

@@ -112,11 +112,17 @@ export class AppWindow {
   /** Tries again while the element is covered, moving or being replaced. */
   async click(selector: string, text = ""): Promise<void> {
     await waitFor(`a click on ${selector} ${text}`, async () => {
-      await this.driver.send(
-        "POST",
-        `${await this.find(selector, text)}/click`,
-        {},
-      );
+      const element = await this.until(firstShown, selector, text);
+      try {
+        await this.driver.send("POST", `${pathOf(element)}/click`, {});
+      } catch (failure) {
+        // The driver scrolls neither inside a dialog nor out from under a floating bar.
+        await this.run(
+          (missed) => missed.scrollIntoView({ block: "center" }),
+          element,
+        );
+        throw failure;
+      }
       return true;
     });
   }
