@@ -35,7 +35,8 @@ block()
   set(GIT_EXE OFF) # It would take our commit for its own, and be compiled anew after each.
   FetchContent_MakeAvailable(whisper)
 endblock()
-set_target_properties(parakeet PROPERTIES EXCLUDE_FROM_ALL ON)
+# Only what we link is built, and nothing of it is installed.
+set_property(DIRECTORY ${PROJECT_BINARY_DIR}/_deps/whisper-src/cpp/whisper.cpp PROPERTY EXCLUDE_FROM_ALL ON)
 foreach(library whisper ggml-base ggml-cpu)
   target_compile_options(${library} PRIVATE -O3)
 endforeach()
