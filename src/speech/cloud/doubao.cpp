@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "manifest/configuration.h"
+#include "net/complaints.h"
 #include "speech/language.h"
 
 namespace vorlane::speech {
@@ -81,7 +82,7 @@ std::vector<Segment> DoubaoProtocol::read(net::Response& response, double durati
   const std::string body = response.text();
   const auto code = parse_number<int>(response.header("X-Api-Status-Code").value_or(""));
   const auto detail = [&] {
-    return quote_service(response.header("X-Api-Message").value_or(complaint_in(body)), key_);
+    return quote_service(response.header("X-Api-Message").value_or(net::complaint_in(body).value_or(body)), key_);
   };
   if (code == silence) return {};
   if (!response.ok()) throw_refusal(response.status(), detail());
