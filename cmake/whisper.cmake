@@ -32,8 +32,11 @@ FetchContent_Declare(whisper URL ${tarball} URL_HASH SHA256=${sha256} SOURCE_SUB
 block()
   string(APPEND CMAKE_C_FLAGS " -w")
   string(APPEND CMAKE_CXX_FLAGS " -w")
+  set(GIT_EXE OFF) # It would take our commit for its own, and be compiled anew after each.
   FetchContent_MakeAvailable(whisper)
 endblock()
+# Only what we link is built, and nothing of it is installed.
+set_property(DIRECTORY ${PROJECT_BINARY_DIR}/_deps/whisper-src/cpp/whisper.cpp PROPERTY EXCLUDE_FROM_ALL ON)
 foreach(library whisper ggml-base ggml-cpu)
   target_compile_options(${library} PRIVATE -O3)
 endforeach()

@@ -54,9 +54,9 @@ const steps = [
   ),
 ];
 // Each token that occurs has an axis of its own.
-const tokens = [
-  ...new Set(steps.flatMap(([token, next]) => [token, next])),
-].sort((a, b) => a - b);
+const tokens = [...new Set(steps.flatMap((step) => step.slice(0, 2)))].sort(
+  (a, b) => a - b,
+);
 const axis = (token) => tokens.indexOf(token);
 
 const parts = [];
@@ -64,7 +64,7 @@ const range = (count) => Array.from({ length: count }, (_, index) => index);
 const writeIntegers = (...values) =>
   parts.push(Buffer.from(Int32Array.from(values).buffer));
 
-/** For zero-free values of moderate size, which is all that is needed here. */
+/** Only for values of moderate size, and not for zero. */
 function halfFloat(value) {
   const exponent = Math.floor(Math.log2(Math.abs(value)));
   const fraction = Math.round((Math.abs(value) / 2 ** exponent - 1) * 1024);

@@ -33,6 +33,14 @@ TEST_F(Transcribe, TheRealWorkerHearsEachToneAtItsTime) {
   EXPECT_THAT(work_folders(), IsEmpty());
 }
 
+TEST_F(Transcribe, TheWorkerCountsOnAcrossItsOwnChunks) {
+  plant_tone_model();
+  plant_audio(write_audio(home.path() / "long.wav", "sin(2*PI*1000*t)*gt(t,595.1)", 610, {"-ar", "16000", "-ac", "1"}));
+  const Segments segments = segments_of(call("transcribe", job()));
+  ASSERT_EQ(segments.size(), 42U);
+  EXPECT_THAT(segments[40], testing::FieldsAre(testing::DoubleNear(595, 0.05), testing::_, "The tone is high."));
+}
+
 TEST_F(Transcribe, TheWorkerReportsItsOwnFailuresAsALine) {
   const std::string wav = write_audio(home.path() / "a.wav", low_tone, 1, {"-ar", "16000", "-ac", "1"});
   const std::string broken_model = home.write("model.bin", "no model");
