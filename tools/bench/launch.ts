@@ -12,7 +12,7 @@ export interface Launch {
   memory: number;
 }
 
-async function launch(
+export async function launch(
   home: Home,
   name: string,
   ready: (program: Program) => Promise<unknown>,

@@ -9,19 +9,53 @@ export const makerDomain = __MAKER_DOMAIN__;
 /** False in a build that was given no domain: whatever points at the maker's services is then hidden. */
 export const hasMakerServices = makerDomain !== "brenik.example";
 
+export const deepReadSite = (name: string) => `https://${name}.${makerDomain}/`;
+
+export const downloadPage = `https://vorlane.${makerDomain}`;
+
+export const repository = `https://code.${makerDomain}/brenik/vorlane`;
+
 // Video and podcast platforms
 
 export const youtube = {
   playerScript: "https://www.youtube.com/iframe_api",
+  channelPage: (channelId: string) =>
+    `https://www.youtube.com/channel/${channelId}`,
   still: (videoId: string, size: "maxres" | "hq" | "mq") =>
     `https://i.ytimg.com/vi/${encodeURIComponent(videoId)}/${size}default.jpg`,
-  watchPage(videoId: string, position = 0) {
+  shortLink: (videoId: string) =>
+    `https://youtu.be/${encodeURIComponent(videoId)}`,
+  /** A position within the first `ignoredSeconds` counts as the beginning. */
+  watchPage(videoId: string, position = 0, ignoredSeconds = 5) {
     const seconds = Math.floor(position);
-    return `https://www.youtube.com/watch?v=${encodeURIComponent(videoId)}${seconds > 5 ? `&t=${seconds}s` : ""}`;
+    return `https://www.youtube.com/watch?v=${encodeURIComponent(videoId)}${seconds > ignoredSeconds ? `&t=${seconds}s` : ""}`;
   },
 };
 
 export const xiaoyuzhouDomain = "xiaoyuzhoufm.com";
+
+/** A text that names one of these is a link, even without a scheme. */
+export const platformDomains = [
+  "youtube.com",
+  "youtu.be",
+  xiaoyuzhouDomain,
+  "xyzfm.space",
+  "podcasts.apple.com",
+];
+
+// Web fonts
+
+const notoSheet = (family: string) =>
+  `https://fonts.googleapis.com/css2?family=Noto+${family}+SC:wght@500;700&display=swap`;
+
+export const fontSheets = {
+  serif: notoSheet("Serif"),
+  sans: notoSheet("Sans"),
+  kai: "https://cdn.jsdelivr.net/npm/lxgw-wenkai-screen-webfont@1.7.0/lxgwwenkaiscreen.css",
+  song: encodeURI(
+    "https://cdn.jsdelivr.net/npm/@chinese-fonts/jhlst@3.0.0/dist/京華老宋体v2_002/result.css",
+  ),
+};
 
 // Language-model and speech services
 
@@ -120,4 +154,14 @@ export const cloudAsrAddresses = {
   glm: providerAddresses.zhipu,
   stepfun: providerAddresses.stepfun,
   "local-server": localService(8765),
+};
+
+export const agentInstallPages = {
+  claude: "https://code.claude.com/docs/en/setup",
+  antigravity: "https://antigravity.google/docs/cli/overview",
+  qwen: "https://qwenlm.github.io/qwen-code-docs/zh/users/quickstart/",
+  codex: "https://developers.openai.com/codex/cli",
+  kimi: "https://moonshotai.github.io/kimi-code/en/guides/getting-started",
+  opencode: "https://opencode.ai/docs",
+  gemini: "https://github.com/google-gemini/gemini-cli",
 };

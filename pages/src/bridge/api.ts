@@ -100,7 +100,7 @@ export const api = {
   prepareYoutube: () => invoke("prepare_youtube"),
   youtubeTracks: (episodeId: string) =>
     invoke<CaptionTrackInfo[]>("youtube_tracks", { episodeId }),
-  useYoutubeTrack: (episodeId: string, language: string, auto: boolean) =>
+  pickYoutubeTrack: (episodeId: string, language: string, auto: boolean) =>
     invoke<Transcript>("use_youtube_track", { episodeId, language, auto }),
   youtubeSubscriptions: (browser: string) =>
     invoke<YoutubeChannel[]>("youtube_subscriptions", { browser }),

@@ -9,19 +9,21 @@ import { translate } from "../i18n/translate";
 import { toggleFavorite, useIsFavorite } from "../player/queue";
 import { isVideo } from "../player/video/embeddedEngine";
 import { openOnYoutube } from "../player/video/watchPage";
-import { isPlayable, isSingle } from "../state/episodes";
+import { isPlayable, showNameOf } from "../state/episodes";
 import { togglePanel, useLayout } from "../state/layoutStore";
 import { IconButton } from "../ui/Button";
 import { openLink } from "../ui/ExternalLink";
 import { formatDuration, formatRelativeDate, joinFacts } from "../ui/format";
+import { useTitleTranslation } from "../ui/titleTranslation";
 import { DownloadButton } from "./DownloadButton";
 import "./EpisodeHeader.css";
 
 export function EpisodeHeader({ episode }: { episode: Episode }) {
   const panelOpen = useLayout((layout) => layout.panelOpen);
   const favorite = useIsFavorite(episode.id);
+  const translatedTitle = useTitleTranslation(episode.title);
   const facts = joinFacts(
-    !isSingle(episode) && episode.showTitle,
+    showNameOf(episode),
     formatRelativeDate(episode.published),
     episode.duration ? formatDuration(episode.duration) : null,
   );
@@ -47,7 +49,12 @@ export function EpisodeHeader({ episode }: { episode: Episode }) {
         <SourceButton episode={episode} />
       </div>
       <hgroup>
-        <h1>{episode.title}</h1>
+        <h1>{translatedTitle ?? episode.title}</h1>
+        {translatedTitle && (
+          <p className="ellipsis muted" title={episode.title}>
+            {episode.title}
+          </p>
+        )}
       </hgroup>
     </header>
   );

@@ -6,9 +6,11 @@ import {
   useState,
 } from "react";
 import type { Episode } from "../bridge/records";
+import { TopBar } from "../home/TopBar";
 import { translate } from "../i18n/translate";
 import { isCurrent, replaceCurrent } from "../player/playback";
 import { useLayout } from "../state/layoutStore";
+import { useTranscriptUpkeep } from "../subtitles/useTranscriptUpkeep";
 import { classes } from "../ui/classes";
 import { Skeleton } from "../ui/Loading";
 import { useAnswer } from "../ui/useAnswer";
@@ -50,6 +52,7 @@ function Columns({ children }: { children: ReactNode }) {
 function OpenedEpisode({ episode }: { episode: Episode }) {
   const [medium, setMedium] = useState(() => initialMedium(episode));
   const served = useMemo(() => servedAs(episode, medium), [episode, medium]);
+  useTranscriptUpkeep(episode);
 
   useEffect(
     () => offerToPlayer(servedAs(episode, initialMedium(episode))),
@@ -64,6 +67,7 @@ function OpenedEpisode({ episode }: { episode: Episode }) {
   return (
     <>
       <div className="ep-left">
+        <TopBar />
         <article className="ep-content">
           <EpisodeHeader episode={episode} />
           <PlayerArea
@@ -82,6 +86,7 @@ function OpenedEpisode({ episode }: { episode: Episode }) {
 function EpisodeSkeleton() {
   return (
     <div className="ep-left">
+      <TopBar />
       <div
         className="ep-content"
         role="status"

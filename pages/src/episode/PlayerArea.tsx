@@ -10,10 +10,12 @@ import { isVideo } from "../player/video/embeddedEngine";
 import { VideoSlot } from "../player/video/VideoSlot";
 import { useApp } from "../state/appStore";
 import { notify } from "../state/toast";
+import { AudioSubtitles } from "../subtitles/captions/AudioSubtitles";
+import { SubtitleOverlay } from "../subtitles/captions/SubtitleOverlay";
 import { Button } from "../ui/Button";
 import { Segmented } from "../ui/Choices";
-import { Cover } from "../ui/Cover";
 import { classes } from "../ui/classes";
+import { EpisodeCover } from "../ui/EpisodeCover";
 import type { Medium } from "./opening";
 import "./PlayerArea.css";
 
@@ -51,6 +53,7 @@ export function PlayerArea({ episode, served, onSwitchMedium }: Props) {
       {isVideo(served) ? (
         <VideoSlot
           episode={served}
+          overlay={<SubtitleOverlay episodeId={episode.id} />}
           onUnplayable={hasAudio ? fallBackToAudio : undefined}
         />
       ) : (
@@ -102,11 +105,12 @@ function AudioStage({
         aria-label={label}
         onClick={() => toggleEpisode(episode)}
       >
-        <Cover src={episode.cover} title={episode.title} />
+        <EpisodeCover episode={episode} />
         <span className="audio-cover-mark">
           <PlayIcon playing={playing} />
         </span>
       </button>
+      <AudioSubtitles episodeId={episode.id} />
     </div>
   );
 }

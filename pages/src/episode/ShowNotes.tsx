@@ -10,11 +10,13 @@ import { Button } from "../ui/Button";
 import { ExternalLink } from "../ui/ExternalLink";
 import { Stamp } from "../ui/Stamp";
 import { isMostlyChinese, plainText, splitParagraphs } from "../ui/text";
+import { useParagraphTranslations } from "../ui/titleTranslation";
 import { useAnswer } from "../ui/useAnswer";
 import {
   matchingTranslation,
   mayHaveFullerNotes,
   type NotePiece,
+  type NotesTranslation,
   notePieces,
 } from "./notes";
 import "./ShowNotes.css";
@@ -28,7 +30,7 @@ interface Props {
 export function ShowNotes({ episode, served }: Props) {
   const notes = useNotes(episode);
   const text = useMemo(() => plainText(notes), [notes]);
-  const translation = useTranslation(episode.id, notes, text);
+  const { translation, fetching } = useTranslation(episode.id, notes, text);
   const [open, setOpen] = useState(true);
   const [showsOriginal, setShowsOriginal] = useState(false);
   if (!text) return null;
@@ -38,7 +40,7 @@ export function ShowNotes({ episode, served }: Props) {
       ? translation.paragraphs
       : splitParagraphs(text);
   return (
-    <section className="show-notes">
+    <section className="show-notes" data-quotable>
       <button
         type="button"
         className="show-notes-toggle section-title"
@@ -66,6 +68,7 @@ export function ShowNotes({ episode, served }: Props) {
       )}
       {open && (
         <div className="show-notes-text">
+          {fetching && <p className="muted">{translate("正在翻译…")}</p>}
           {paragraphs.map((paragraph, index) => (
             <Paragraph key={index} text={paragraph} episode={served} />
           ))}
@@ -84,15 +87,25 @@ function useNotes(episode: Episode) {
   return useAnswer(fetchFuller) ?? episode.notes ?? "";
 }
 
-function useTranslation(episodeId: string, notes: string, text: string) {
-  const stored = useAnswer(
+/** The translation stored with the episode, else the machine's. */
+function useTranslation(
+  episodeId: string,
+  notes: string,
+  text: string,
+): { translation?: NotesTranslation; fetching?: boolean } {
+  const blob = useAnswer(
     useCallback(
-      async () =>
-        matchingTranslation(await readJsonBlob(episodeId, "notes-zh"), notes),
-      [episodeId, notes],
+      () => readJsonBlob(episodeId, "notes-zh").catch(() => null),
+      [episodeId],
     ),
   );
-  return isChineseInterface() && !isMostlyChinese(text) ? stored : undefined;
+  const stored = matchingTranslation(blob, notes);
+  const { paragraphs, fetching } = useParagraphTranslations(
+    text,
+    blob !== undefined && !stored,
+  );
+  if (!isChineseInterface() || isMostlyChinese(text)) return {};
+  return { translation: stored ?? (paragraphs && { paragraphs }), fetching };
 }
 
 function Paragraph({ text, episode }: { text: string; episode: Episode }) {

@@ -14,11 +14,19 @@ import {
   togglePanel,
   useLayout,
 } from "../state/layoutStore";
+import { SubtitlePane } from "../subtitles/pane/SubtitlePane";
 import { IconButton } from "../ui/Button";
 import { type Option, Tabs } from "../ui/Choices";
 import { ErrorBoundary } from "../ui/ErrorBoundary";
+import { onDemand } from "../ui/onDemand";
 import { Splitter } from "../ui/Splitter";
 import "./SidePanel.css";
+
+const DeepReadPanel = onDemand(
+  () => import("../assistant/deepRead/DeepReadPanel"),
+);
+const GuidePanel = onDemand(() => import("../assistant/guide/GuidePanel"));
+const ChatPanel = onDemand(() => import("../assistant/chat/ChatPanel"));
 
 type Tab = "transcript" | "deep" | "summary" | "chat";
 
@@ -52,11 +60,15 @@ const allTabs = (): Option<Tab>[] => [
 export function SidePanel({ episode }: { episode: Episode }) {
   const open = useLayout((layout) => layout.panelOpen);
   const [tab, setTab] = useState<Tab>(episode.deep ? "deep" : "transcript");
+  const [hasDeepRead, setHasDeepRead] = useState(episode.deep);
   if (!open) return null;
 
-  const tabs = allTabs().filter(
-    ({ value }) => value !== "deep" || episode.deep,
-  );
+  function dropDeepRead() {
+    setHasDeepRead(false);
+    setTab("transcript");
+  }
+
+  const tabs = allTabs().filter(({ value }) => value !== "deep" || hasDeepRead);
   return (
     <>
       <PanelSplitter />
@@ -75,7 +87,14 @@ export function SidePanel({ episode }: { episode: Episode }) {
           role="tabpanel"
           aria-label={tabs.find(({ value }) => value === tab)?.title}
         >
-          <ErrorBoundary key={tab} />
+          <ErrorBoundary key={tab}>
+            {tab === "transcript" && <SubtitlePane episode={episode} />}
+            {tab === "deep" && (
+              <DeepReadPanel episode={episode} onMissing={dropDeepRead} />
+            )}
+            {tab === "summary" && <GuidePanel episode={episode} />}
+            {tab === "chat" && <ChatPanel episode={episode} />}
+          </ErrorBoundary>
         </div>
       </aside>
     </>

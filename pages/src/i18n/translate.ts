@@ -21,7 +21,7 @@ export function translateWithContext(
 }
 
 /** Marks a text of a data table, which goes through `translate` only when it is shown. */
-export const deferText = (text: string) => text;
+export const deferText = <Text extends string>(text: Text) => text;
 
 function fill(text: string, values?: Values) {
   const withKeys = isMac ? text : text.replaceAll("⌘", "Ctrl+");

@@ -1,10 +1,11 @@
 import type { Episode } from "../bridge/records";
 import { useApp } from "../state/appStore";
-import { isSingle } from "../state/episodes";
+import { showNameOf } from "../state/episodes";
 import { useLayout } from "../state/layoutStore";
 import { openEpisode } from "../state/navigation";
-import { Cover } from "../ui/Cover";
+import { EpisodeCover } from "../ui/EpisodeCover";
 import { ProgressBar } from "../ui/ProgressBar";
+import { useTitleTranslation } from "../ui/titleTranslation";
 import { PlayButton } from "./PlayButton";
 import "./MiniPlayer.css";
 
@@ -28,23 +29,22 @@ export function MiniPlayer() {
       }}
     >
       <PlayButton />
-      <Cover src={episode.cover} title={episode.title} />
+      <EpisodeCover episode={episode} />
       <Summary episode={episode} />
     </div>
   );
 }
 
 function Summary({ episode }: { episode: Episode }) {
+  const title = useTitleTranslation(episode.title) ?? episode.title;
   return (
     <button
       type="button"
       className="mini-player-text"
       onClick={() => openEpisode(episode)}
     >
-      <strong className="ellipsis">{episode.title}</strong>
-      {!isSingle(episode) && (
-        <small className="ellipsis muted">{episode.showTitle}</small>
-      )}
+      <strong className="ellipsis">{title}</strong>
+      <small className="ellipsis muted">{showNameOf(episode)}</small>
       <LiveProgress />
     </button>
   );

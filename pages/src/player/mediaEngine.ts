@@ -82,6 +82,16 @@ export function attachMediaEngine(
     stalledAt = media.currentTime;
     setLoading(true);
   });
+  on("stalled", () => {
+    // After a seek right at the start, WebKit sometimes waits for ever for data that it has. Another seek frees it.
+    if (
+      positioned &&
+      !media.paused &&
+      !media.seeking &&
+      media.readyState < haveFutureData
+    )
+      media.currentTime += 0.01;
+  });
   on("playing", () => setLoading(false));
   on("pause", () => {
     if (positioned) saveProgress(episode.id, media.currentTime);

@@ -87,6 +87,8 @@ export const appStore = createStore<AppState>(() => ({
 export const useApp = <Selection>(select: (state: AppState) => Selection) =>
   useStore(appStore, select);
 
+export const useSettings = () => useApp((state) => state.settings);
+
 export const useSetting = <Key extends keyof AppSettings>(key: Key) =>
   useApp((state) => state.settings[key]);
 

@@ -4,6 +4,7 @@ import { setLanguage } from "../i18n/language";
 import { translate } from "../i18n/translate";
 import { appStore, currentSettings } from "./appStore";
 import type { AppSettings } from "./settings";
+import { notifyError } from "./toast";
 
 const debounceMs = 400;
 let pendingSave: ReturnType<typeof setTimeout> | undefined;
@@ -29,6 +30,11 @@ export async function saveSettings(
   cancelPendingSave();
   if (when === "now") await send();
   else pendingSave = setTimeout(flushSettings, debounceMs);
+}
+
+/** For a control that has nothing to wait for: a refusal becomes a toast. */
+export function changeSettings(patch: Partial<AppSettings>) {
+  saveSettings(patch).catch(notifyError);
 }
 
 /** Sends a debounced save at once. It does so before returning, which is all the time that a closing window leaves. */

@@ -27,6 +27,10 @@ interface Props {
   align?: "start" | "end";
   side?: "below" | "above";
   closeOnLeave?: boolean;
+  /** "dialog" where it holds fields rather than items. */
+  role?: "menu" | "dialog";
+  /** For a menu that its owner opens or closes too. */
+  state?: [open: boolean, setOpen: (open: boolean) => void];
   className?: string;
   children: ReactNode;
 }
@@ -39,11 +43,14 @@ export function Menu({
   align = "end",
   side = "below",
   closeOnLeave,
+  role = "menu",
+  state,
   className,
   children,
 }: Props) {
   const anchor = useRef<HTMLDivElement>(null);
-  const [open, setOpen] = useState(false);
+  const ownState = useState(false);
+  const [open, setOpen] = state ?? ownState;
 
   function close() {
     if (anchor.current?.contains(document.activeElement))
@@ -59,11 +66,15 @@ export function Menu({
     >
       {trigger({
         onClick: () => setOpen(!open),
-        "aria-haspopup": "menu",
+        "aria-haspopup": role,
         "aria-expanded": open,
       })}
       {open && (
-        <OpenMenu className={classes(align, side, className)} onClose={close}>
+        <OpenMenu
+          role={role}
+          className={classes(align, side, className)}
+          onClose={close}
+        >
           {children}
         </OpenMenu>
       )}
@@ -72,10 +83,12 @@ export function Menu({
 }
 
 function OpenMenu({
+  role,
   className,
   onClose,
   children,
 }: {
+  role: Props["role"];
   className: string;
   onClose(): void;
   children: ReactNode;
@@ -107,9 +120,8 @@ function OpenMenu({
     <div
       ref={menu}
       className={classes("menu", className)}
-      role="menu"
       tabIndex={-1}
-      onKeyDown={moveWithArrows}
+      {...(role === "menu" ? { role, onKeyDown: moveWithArrows } : { role })}
     >
       <CloseMenu value={onClose}>{children}</CloseMenu>
     </div>

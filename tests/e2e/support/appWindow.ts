@@ -9,6 +9,9 @@ import { WebDriver } from "./webDriver";
 const elementKey = "element-6066-11e4-a52e-4f735466cecf";
 type ElementReference = Record<typeof elementKey, string>;
 
+const pathOf = (element: unknown) =>
+  `/element/${(element as ElementReference)[elementKey]}`;
+
 /** The real window, driven as a user would. Elements are named by a CSS selector and, if need be, a text inside. */
 export class AppWindow {
   /** What the application asked of the desktop, as "restart" or "open https://example.com". */
@@ -67,8 +70,9 @@ export class AppWindow {
     script: (...args: Args) => Value,
     ...args: Args
   ) {
-    return waitFor(`${script} ${JSON.stringify(args)}`, () =>
-      this.run(script, ...args),
+    return waitFor<NonNullable<Awaited<Value>>>(
+      `${script} ${JSON.stringify(args)}`,
+      async () => (await this.run(script, ...args)) ?? undefined,
     );
   }
 
@@ -92,8 +96,7 @@ export class AppWindow {
 
   /** Waits for the element to be on screen, and answers the driver's path to it. */
   async find(selector: string, text = ""): Promise<string> {
-    const found = await this.until(firstShown, selector, text);
-    return `/element/${(found as unknown as ElementReference)[elementKey]}`;
+    return pathOf(await this.until(firstShown, selector, text));
   }
 
   texts(selector: string): Promise<string[]> {
@@ -109,19 +112,47 @@ export class AppWindow {
   /** Tries again while the element is covered, moving or being replaced. */
   async click(selector: string, text = ""): Promise<void> {
     await waitFor(`a click on ${selector} ${text}`, async () => {
-      await this.driver.send(
-        "POST",
-        `${await this.find(selector, text)}/click`,
-        {},
-      );
+      const element = await this.until(firstShown, selector, text);
+      try {
+        await this.driver.send("POST", `${pathOf(element)}/click`, {});
+      } catch (failure) {
+        // The driver scrolls neither inside a dialog nor out from under a floating bar.
+        await this.run(
+          (missed) => missed.scrollIntoView({ block: "center" }),
+          element,
+        );
+        throw failure;
+      }
       return true;
     });
+  }
+
+  /** Picks an entry of a drop-down, whose options are never on screen for the driver. */
+  async choose(selector: string, text: string): Promise<void> {
+    const option = await this.until(
+      (select, wanted) =>
+        [...document.querySelectorAll(`${select}:enabled option`)].find(
+          (each) => each.textContent?.includes(wanted),
+        ),
+      selector,
+      text,
+    );
+    await this.driver.send("POST", `${pathOf(option)}/click`, {});
   }
 
   async type(selector: string, text: string): Promise<void> {
     await this.driver.send("POST", `${await this.find(selector)}/value`, {
       text,
     });
+  }
+
+  /** Gives a file field, hidden or not, the file that the user would pick in the system's dialog. */
+  async chooseFile(selector: string, path: string): Promise<void> {
+    const found = await this.until(
+      (field) => document.querySelector(field),
+      selector,
+    );
+    await this.driver.send("POST", `${pathOf(found)}/value`, { text: path });
   }
 
   /** Real key presses through the window system, such as "ctrl+comma" or "Return". */
@@ -134,6 +165,30 @@ export class AppWindow {
       "--clearmodifiers",
       ...keys,
     );
+  }
+
+  /** Drags the mouse from the top left corner of one element to the bottom right corner of another. */
+  async dragAcross(first: string, last: string): Promise<void> {
+    const corner = async (selector: string, which: 0 | 1) => {
+      const { x, y, width, height } = await this.driver.send<DOMRect>(
+        "GET",
+        `${await this.find(selector)}/rect`,
+      );
+      return {
+        type: "pointerMove",
+        x: Math.round(x + 1 + which * (width - 2)),
+        y: Math.round(y + 2 + which * (height - 4)),
+      };
+    };
+    const actions = [
+      await corner(first, 0),
+      { type: "pointerDown", button: 0 },
+      await corner(last, 1),
+      { type: "pointerUp", button: 0 },
+    ];
+    await this.driver.send("POST", "/actions", {
+      actions: [{ type: "pointer", id: "mouse", actions }],
+    });
   }
 
   resize(width: number, height: number): void {

@@ -1,0 +1,208 @@
+import type { Texts } from "../tables";
+
+// Keys, model providers and local agents.
+export default {
+  "粘贴 API Key": ["Paste the API key", "API キーを貼り付け", "貼上 API Key"],
+  存于系统钥匙串: [
+    "Kept in the system keychain",
+    "システムのキーチェーンに保存",
+    "存於系統鑰匙圈",
+  ],
+  已保存: ["Saved", "保存済み", "已儲存"],
+  更换: ["Replace", "変更", "更換"],
+  "删除 Key": ["Delete the key", "キーを削除", "刪除 Key"],
+  "获取 Key": ["Get a key", "キーを取得", "取得 Key"],
+  "Claude 订阅（Pro / Max）": [
+    "Claude subscription (Pro / Max)",
+    "Claude のサブスクリプション（Pro / Max）",
+    "Claude 訂閱（Pro / Max）",
+  ],
+  "Google 账号（Gemini）": [
+    "Google account (Gemini)",
+    "Google アカウント（Gemini）",
+    "Google 帳號（Gemini）",
+  ],
+  阿里通义: ["Alibaba Qwen", "Alibaba Qwen", "阿里通義"],
+  通义账号: ["Qwen account", "Qwen アカウント", "通義帳號"],
+  "ChatGPT 订阅": [
+    "ChatGPT subscription",
+    "ChatGPT のサブスクリプション",
+    "ChatGPT 訂閱",
+  ],
+  月之暗面: ["Moonshot AI", "Moonshot AI", "月之暗面"],
+  "Kimi 账号": ["Kimi account", "Kimi アカウント", "Kimi 帳號"],
+  "OpenCode 里登录的服务": [
+    "services signed in to in OpenCode",
+    "OpenCode でログイン中のサービス",
+    "OpenCode 裡登入的服務",
+  ],
+  "Gemini API Key 或企业版账号": [
+    "Gemini API key or enterprise account",
+    "Gemini API キーまたは企業向けアカウント",
+    "Gemini API Key 或企業版帳號",
+  ],
+  接口地址: ["API address", "API のアドレス", "API 位址"],
+  模型名: ["Model name", "モデル名", "模型名稱"],
+  "可用 ✓ {reply}（{s} 秒）": [
+    "Works ✓ {reply} ({s} s)",
+    "利用できます ✓ {reply}（{s} 秒）",
+    "可用 ✓ {reply}（{s} 秒）",
+  ],
+  "用你自己的 {plan}，不需要 API Key。用量计入你的订阅额度。": [
+    "Uses your own {plan}, with no API key. Usage counts toward your plan.",
+    "お使いの {plan} を利用するので、API キーは不要です。使用量はプランの枠に加算されます。",
+    "用你自己的 {plan}，不需要 API Key。用量計入你的訂閱額度。",
+  ],
+  "本机 AI 每次回答要先启动几秒，Vorlane 会让它保持运行，后面会快一些。整集翻译比 API 慢。":
+    [
+      "A local AI takes a few seconds to start. Vorlane keeps it running, so later answers come sooner. It translates a whole episode more slowly than an API.",
+      "ローカル AI は起動に数秒かかります。Vorlane が起動したままにするので、次からは速くなります。エピソード全体の翻訳は API より時間がかかります。",
+      "本機 AI 每次回答要先啟動幾秒，Vorlane 會讓它保持執行，後面會快一些。整集翻譯比 API 慢。",
+    ],
+  试一下: ["Try it", "試す", "試一下"],
+  检测是否已登录: ["Check the sign-in", "ログイン状態を確認", "偵測是否已登入"],
+  "关于 {name}": ["About {name}", "{name} について", "關於 {name}"],
+  "字幕和你的问题会交给本机的 {name}，由它连接 {vendor} 的服务。它在一个空文件夹里运行，不能读写你的文件，也不能执行命令。":
+    [
+      "Subtitles and your questions go to {name} on this computer, which connects to {vendor}. It runs in an empty folder, and can neither touch your files nor run commands.",
+      "字幕と質問はこのパソコンの {name} に渡され、そこから {vendor} のサービスに接続します。空のフォルダで動作し、ファイルの読み書きやコマンドの実行はできません。",
+      "字幕和你的問題會交給本機的 {name}，由它連接 {vendor} 的服務。它在一個空資料夾裡執行，不能讀寫你的檔案，也不能執行指令。",
+    ],
+  "还没有登录。打开「终端」，输入下面的命令并回车，按提示登录，然后回来点「重新检测」。":
+    [
+      "Not signed in yet. Run this command in a terminal, follow its prompts, then come back and click “Detect again”.",
+      "まだログインしていません。ターミナルで下のコマンドを実行して案内に従い、戻って「再検出」を押してください。",
+      "還沒有登入。開啟「終端機」，輸入下面的指令並按 Enter，依提示登入，然後回來點「重新偵測」。",
+    ],
+  "{name} 没有报出模型列表，可以手动添加。": [
+    "{name} reported no models. You can add them by hand.",
+    "{name} からモデル一覧を取得できませんでした。手動で追加できます。",
+    "{name} 沒有回報模型清單，可以手動新增。",
+  ],
+  "跟随 {name} 的设置（推荐）": [
+    "As set in {name} (recommended)",
+    "{name} の設定に従う（おすすめ）",
+    "跟隨 {name} 的設定（推薦）",
+  ],
+  问答里可选的模型: [
+    "Models offered in Q&A",
+    "Q&A で選べるモデル",
+    "問答裡可選的模型",
+  ],
+  重新读取: ["Read again", "再取得", "重新讀取"],
+  "读取 {name} 支持的模型": [
+    "List {name}'s models",
+    "{name} の対応モデルを取得",
+    "讀取 {name} 支援的模型",
+  ],
+  手动添加模型名: [
+    "Add a model by name",
+    "モデル名を手動で追加",
+    "手動新增模型名稱",
+  ],
+  当前默认模型: ["Current default", "現在のデフォルト", "目前的預設模型"],
+  设为默认模型: ["Make default", "デフォルトにする", "設為預設模型"],
+  没有设置: ["Not set", "未設定", "沒有設定"],
+  "谷歌翻译（免费）": [
+    "Google Translate (free)",
+    "Google 翻訳（無料）",
+    "Google 翻譯（免費）",
+  ],
+  "问答：{a} · 字幕翻译：{b}": [
+    "Q&A: {a} · Subtitle translation: {b}",
+    "Q&A：{a} · 字幕の翻訳：{b}",
+    "問答：{a} · 字幕翻譯：{b}",
+  ],
+  "当前：{name}": ["Current: {name}", "現在：{name}", "目前：{name}"],
+  "管问答、导读和翻译": [
+    "for Q&A, guides and translation",
+    "Q&A、ガイド、翻訳に使用",
+    "負責問答、導讀和翻譯",
+  ],
+  "检测到你已登录 {name}，已自动设为默认模型。": [
+    "You're signed in to {name}, so it was made the default model.",
+    "{name} にログイン済みのため、自動でデフォルトのモデルにしました。",
+    "偵測到你已登入 {name}，已自動設為預設模型。",
+  ],
+  "可用 ✓ {reply}": [
+    "Works ✓ {reply}",
+    "利用できます ✓ {reply}",
+    "可用 ✓ {reply}",
+  ],
+  "这个服务没有返回模型列表，请手动填写": [
+    "This service listed no models. Enter one by hand",
+    "このサービスからモデル一覧を取得できませんでした。手動で入力してください",
+    "這個服務沒有傳回模型清單，請手動填寫",
+  ],
+  "用你自己的 API Key，按用量付费给服务商。Key 只存在本机钥匙串。": [
+    "Use your own API key and pay the provider by usage. The key stays in this computer's keychain.",
+    "自分の API キーを使い、使った分を提供元に支払います。キーはこのパソコンのキーチェーンにだけ保存されます。",
+    "用你自己的 API Key，按用量付費給服務商。Key 只存在本機鑰匙圈。",
+  ],
+  "在你电脑上运行的模型服务，不需要 Key。": [
+    "A model server that runs on your computer. It needs no key.",
+    "このパソコンで動くモデルサーバーです。キーは不要です。",
+    "在你電腦上執行的模型服務，不需要 Key。",
+  ],
+  去官网申请: ["Get one from the provider", "公式サイトで取得", "前往官網申請"],
+  测试连接: ["Test connection", "接続をテスト", "測試連線"],
+  高级设置: ["Advanced", "詳細設定", "進階設定"],
+  接口类型: ["API type", "API の種類", "API 類型"],
+  "OpenAI 兼容": ["OpenAI-compatible", "OpenAI 互換", "OpenAI 相容"],
+  获取模型列表: ["Fetch the model list", "モデル一覧を取得", "取得模型清單"],
+  "本机 AI": ["Local AI", "ローカル AI", "本機 AI"],
+  "用你已有的订阅，不需要 Key": [
+    "Your subscription, no key",
+    "契約中のプランで、キー不要",
+    "用你已有的訂閱，不需要 Key",
+  ],
+  重新检测: ["Detect again", "再検出", "重新偵測"],
+  "没有找到。装好 Claude Code 或 Codex 并登录后，点上面的刷新。": [
+    "None found. Install Claude Code or Codex, sign in, then refresh above.",
+    "見つかりません。Claude Code か Codex をインストールしてログインし、上の更新を押してください。",
+    "沒有找到。裝好 Claude Code 或 Codex 並登入後，點上面的重新整理。",
+  ],
+  "正在查找本机的 AI 工具…": [
+    "Looking for AI tools on this computer…",
+    "このパソコンの AI ツールを探しています…",
+    "正在尋找本機的 AI 工具…",
+  ],
+  "更多（{n}）": ["More ({n})", "もっと見る（{n}）", "更多（{n}）"],
+  "API 模型": ["API models", "API モデル", "API 模型"],
+  "填 Key 使用，按量付费": [
+    "With a key, paid by usage",
+    "キーを入力して従量課金",
+    "填 Key 使用，按量付費",
+  ],
+  "更多服务商（{n}）": [
+    "More providers ({n})",
+    "ほかの提供元（{n}）",
+    "更多服務商（{n}）",
+  ],
+  未设置: ["Not set up", "未設定", "未設定"],
+  "已填 Key": ["Key saved", "キー入力済み", "已填 Key"],
+  默认: ["Default", "デフォルト", "預設"],
+  问答和翻译分别用不同模型: [
+    "Use different models for Q&A and translation",
+    "Q&A と翻訳で別のモデルを使う",
+    "問答和翻譯分別用不同模型",
+  ],
+  问答和导读: ["Q&A and guides", "Q&A とガイド", "問答和導讀"],
+  字幕翻译: ["Subtitle translation", "字幕の翻訳", "字幕翻譯"],
+  翻译方式: ["Translation style", "翻訳の方法", "翻譯方式"],
+  "翻完再通读润色一遍，更准，时间和费用约多一倍。": [
+    "A second pass polishes it: more accurate, at about twice the time and cost.",
+    "翻訳後にもう一度推敲します。より正確ですが、時間と費用は約 2 倍です。",
+    "翻完再通讀潤飾一遍，更準，時間和費用約多一倍。",
+  ],
+  "一遍翻完，最快。": [
+    "One pass, the fastest.",
+    "1 回で翻訳します。最速です。",
+    "一遍翻完，最快。",
+  ],
+  快速: ["Fast", "高速", "快速"],
+  精翻: ["Polished", "高品質", "精翻"],
+  可用: ["Ready", "利用可能", "可用"],
+  需要登录: ["Needs sign-in", "要ログイン", "需要登入"],
+  待确认: ["Unconfirmed", "未確認", "待確認"],
+} satisfies Texts;

@@ -1,0 +1,72 @@
+import type { Texts } from "../tables";
+
+export default {
+  翻译: ["Translate", "翻訳", "翻譯"],
+  生成海报: ["Make a poster", "ポスターを作る", "產生海報"],
+  "已复制，带出处": [
+    "Copied, with its source",
+    "出典付きでコピーしました",
+    "已複製，附出處",
+  ],
+  没有翻译结果: [
+    "No translation came back",
+    "翻訳結果がありません",
+    "沒有翻譯結果",
+  ],
+  "翻译服务暂时连不上，稍后再试": [
+    "The translation service is out of reach. Try again later",
+    "翻訳サービスに接続できません。しばらくしてからお試しください",
+    "翻譯服務暫時連不上，稍後再試",
+  ],
+  分享海报: ["Share a poster", "ポスターを共有", "分享海報"],
+  "正在生成海报…": ["Making the poster…", "ポスターを作成中…", "正在產生海報…"],
+  "正在加载字体…": [
+    "Loading the font…",
+    "フォントを読み込み中…",
+    "正在載入字型…",
+  ],
+  "字体没有加载成功，先用系统字体": [
+    "The font did not load, so the system font is used",
+    "フォントを読み込めなかったため、システムフォントを使います",
+    "字型沒有載入成功，先用系統字型",
+  ],
+  开源: ["OSS", "OSS", "開源"],
+  "开源字体第一次使用时联网下载，只取海报上用到的字。": [
+    "Open-source fonts are downloaded on first use, and only the characters that the poster needs.",
+    "オープンソースのフォントは、初回にポスターで使う文字だけをダウンロードします。",
+    "開源字型第一次使用時連網下載，只取海報上用到的字。",
+  ],
+  复制图片: ["Copy image", "画像をコピー", "複製圖片"],
+  图片已复制: ["Image copied", "画像をコピーしました", "圖片已複製"],
+  "复制失败，请用「保存图片」": [
+    "Copying failed. Use “Save image” instead",
+    "コピーできませんでした。「画像を保存」をお使いください",
+    "複製失敗，請用「儲存圖片」",
+  ],
+  保存图片: ["Save image", "画像を保存", "儲存圖片"],
+  "已保存到 {path}": [
+    "Saved to {path}",
+    "{path} に保存しました",
+    "已儲存到 {path}",
+  ],
+  "Vorlane 摘句 {title}": [
+    "Vorlane quote {title}",
+    "Vorlane 引用 {title}",
+    "Vorlane 摘句 {title}",
+  ],
+  系统宋体: ["System serif", "システム明朝", "系統宋體"],
+  思源宋体: ["Noto Serif", "源ノ明朝", "思源宋體"],
+  霞鹜文楷: ["LXGW WenKai", "霞鶩文楷", "霞鶩文楷"],
+  京华老宋体: ["KingHwa Song", "京華老宋体", "京華老宋體"],
+  思源黑体: ["Noto Sans", "源ノ角ゴシック", "思源黑體"],
+  经典: ["Classic", "クラシック", "經典"],
+  纸白: ["Paper", "白紙", "紙白"],
+  杂志: ["Magazine", "雑誌", "雜誌"],
+  暖橙: ["Amber", "暖橙", "暖橙"],
+  电影: ["Cinema", "映画", "電影"],
+  墨夜: ["Night", "墨夜", "墨夜"],
+  书签: ["Frame", "しおり", "書籤"],
+  竹青: ["Bamboo", "青竹", "竹青"],
+  时间码: ["Timecode", "タイムコード", "時間碼"],
+  砂岩: ["Sand", "砂岩", "砂岩"],
+} satisfies Texts;

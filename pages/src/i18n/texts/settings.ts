@@ -1,0 +1,218 @@
+import type { Texts } from "../tables";
+
+// The settings dialog and updates.
+export default {
+  "版本 {version}": [
+    "Version {version}",
+    "バージョン {version}",
+    "版本 {version}",
+  ],
+  "界面更新 {n}": ["Interface update {n}", "画面の更新 {n}", "介面更新 {n}"],
+  "海外好播客，配上中文字幕、精读与 AI 问答。": [
+    "Great podcasts from abroad, with Chinese subtitles, deep reads and AI Q&A.",
+    "海外の良質なポッドキャストを、中国語字幕、精読、AI Q&A とともに。",
+    "海外好 Podcast，配上中文字幕、精讀與 AI 問答。",
+  ],
+  反馈问题: ["Report a problem", "問題を報告", "回報問題"],
+  使用说明: ["User guide", "使い方", "使用說明"],
+  源代码: ["Source code", "ソースコード", "原始碼"],
+  立即重启以更新: ["Restart to update", "再起動して更新", "立即重新啟動以更新"],
+  更新并重启: ["Update and restart", "更新して再起動", "更新並重新啟動"],
+  "自动下载新版本，重启后生效": [
+    "Download new versions automatically",
+    "新しいバージョンを自動でダウンロード（再起動後に適用）",
+    "自動下載新版本，重新啟動後生效",
+  ],
+  已经是最新版本: [
+    "You have the latest version",
+    "最新のバージョンです",
+    "已經是最新版本",
+  ],
+  "Vorlane {version} 可以更新了": [
+    "Vorlane {version} is available",
+    "Vorlane {version} に更新できます",
+    "Vorlane {version} 可以更新了",
+  ],
+  "Vorlane {version} 已下载好，重启即可完成更新": [
+    "Vorlane {version} is downloaded. Restart to finish the update",
+    "Vorlane {version} をダウンロードしました。再起動すると更新が完了します",
+    "Vorlane {version} 已下載好，重新啟動即可完成更新",
+  ],
+  "检查更新失败：{error}": [
+    "Couldn't check for updates: {error}",
+    "更新を確認できませんでした：{error}",
+    "檢查更新失敗：{error}",
+  ],
+  界面: ["Interface", "表示", "介面"],
+  界面语言: ["Interface language", "表示言語", "介面語言"],
+  "跟随系统（{name}）": [
+    "Match system ({name})",
+    "システムに合わせる（{name}）",
+    "跟隨系統（{name}）",
+  ],
+  "导入订阅…": ["Import subscriptions…", "登録番組を読み込む…", "匯入訂閱…"],
+  "导出 OPML": ["Export OPML", "OPML を書き出す", "匯出 OPML"],
+  网络: ["Network", "ネットワーク", "網路"],
+  "YouTube 要求验证时": [
+    "When YouTube asks for verification",
+    "YouTube に確認を求められたとき",
+    "YouTube 要求驗證時",
+  ],
+  先问我: ["Ask me first", "その都度たずねる", "先問我"],
+  "借用 {name} 的 YouTube 登录": [
+    "Borrow {name}'s YouTube sign-in",
+    "{name} の YouTube ログインを使う",
+    "借用 {name} 的 YouTube 登入",
+  ],
+  共享: ["Sharing", "共有", "共享"],
+  "匿名分享我生成的字幕、译文和导读": [
+    "Share my subtitles, translations and guides anonymously",
+    "作成した字幕、翻訳、ガイドを匿名で共有する",
+    "匿名分享我生成的字幕、譯文和導讀",
+  ],
+  "只分享文字，帮别人省去等待。关掉后照样能用别人分享的。": [
+    "Only text is shared, which spares others the wait. With this off you still get what others share.",
+    "共有するのは文章だけで、ほかの人の待ち時間を減らせます。オフにしても共有されたものは使えます。",
+    "只分享文字，幫別人省去等待。關掉後照樣能用別人分享的。",
+  ],
+  "已导出到「下载」：{name}": [
+    "Exported to Downloads: {name}",
+    "「ダウンロード」に書き出しました：{name}",
+    "已匯出到「下載」：{name}",
+  ],
+  代理已保存: ["Proxy saved", "プロキシを保存しました", "代理已儲存"],
+  代理: ["Proxy", "プロキシ", "代理"],
+  留空就用系统代理: [
+    "Empty uses the system's",
+    "空欄ならシステムの設定",
+    "留空就用系統代理",
+  ],
+  已重新查找本机的识别模型: [
+    "Searched this computer for recognition models again",
+    "このパソコンの認識モデルを探し直しました",
+    "已重新尋找本機的辨識模型",
+  ],
+  "在 {where} 里找到了 Qwen3-ASR，但它是 {format} 格式，Vorlane 的识别程序只能用 GGUF 格式，没法直接共用。下载上面的 Qwen3-ASR（约 960 MB）只需一次。":
+    [
+      "Qwen3-ASR was found in {where}, but in {format} format, and Vorlane's recognizer can only use GGUF. The download above (about 960 MB) is needed just once.",
+      "{where} に Qwen3-ASR がありますが、{format} 形式です。Vorlane の認識プログラムは GGUF 形式しか使えないため共用できません。上の Qwen3-ASR（約 960 MB）のダウンロードは一度だけです。",
+      "在 {where} 裡找到了 Qwen3-ASR，但它是 {format} 格式，Vorlane 的辨識程式只能用 GGUF 格式，無法直接共用。下載上面的 Qwen3-ASR（約 960 MB）只需一次。",
+    ],
+  其他模型: ["Other models", "ほかのモデル", "其他模型"],
+  重新查找本机已有的模型: [
+    "Search this computer for models again",
+    "このパソコンのモデルを探し直す",
+    "重新尋找本機已有的模型",
+  ],
+  "来自 {app}": ["From {app}", "{app} から", "來自 {app}"],
+  "不再使用（原文件保留）": [
+    "Stop using it (the file stays)",
+    "使用をやめる（元のファイルは残ります）",
+    "不再使用（原檔案保留）",
+  ],
+  删除模型: ["Delete the model", "モデルを削除", "刪除模型"],
+  如果没有字幕时: [
+    "When there are no subtitles",
+    "字幕がないとき",
+    "如果沒有字幕時",
+  ],
+  "先查节目自带的和别人分享的字幕，都没有时才听写。": [
+    "The show's own and shared subtitles come first. Audio is transcribed only when there are neither.",
+    "番組の字幕と共有された字幕を先に探し、どちらもないときだけ文字起こしします。",
+    "先查節目自帶的和別人分享的字幕，都沒有時才聽寫。",
+  ],
+  本机模型: ["Local model", "ローカルモデル", "本機模型"],
+  "免费，音频不出本机": [
+    "Free; audio stays on this computer",
+    "無料。音声は外部に送りません",
+    "免費，音訊不出本機",
+  ],
+  云端服务: ["Cloud service", "クラウドサービス", "雲端服務"],
+  "更快，需要 Key，按量付费": [
+    "Faster; needs a key, paid by usage",
+    "高速。キーが必要で従量課金",
+    "更快，需要 Key，按量付費",
+  ],
+  "{note}。识别时音频会发送到 {name}。": [
+    "{note}. Audio is sent to {name} for recognition.",
+    "{note}。認識の際、音声は {name} に送信されます。",
+    "{note}。辨識時音訊會傳送到 {name}。",
+  ],
+  "已在「AI 模型」里填过 DeepSeek Key 的话，这里可以留空。": [
+    "You can leave this empty if you entered a DeepSeek key under “AI”.",
+    "「AI」で DeepSeek のキーを入力済みなら、空欄のままで使えます。",
+    "已在「AI 模型」裡填過 DeepSeek Key 的話，這裡可以留空。",
+  ],
+  通用: ["General", "一般", "一般"],
+  关于: ["About", "情報", "關於"],
+  有新版本: [
+    "A new version is available",
+    "新しいバージョンがあります",
+    "有新版本",
+  ],
+  存储: ["Storage", "ストレージ", "儲存空間"],
+  "占用 {size}": ["{size} used", "{size} 使用中", "佔用 {size}"],
+  离线下载: ["Offline downloads", "オフライン用のダウンロード", "離線下載"],
+  "{n} 集音频，没有网络也能听": [
+    "Episodes that play without a network: {n}",
+    "{n} 本の音声をオフラインで聴けます",
+    "{n} 集音訊，沒有網路也能聽",
+  ],
+  查看: ["View", "表示", "查看"],
+  语音识别模型: ["Recognition models", "音声認識モデル", "語音辨識模型"],
+  "本机识别用的模型，在「语音识别」里下载或删除": [
+    "For transcribing on this computer",
+    "このパソコンでの文字起こしに使うモデル",
+    "本機辨識用的模型，在「語音辨識」裡下載或刪除",
+  ],
+  管理: ["Manage", "管理", "管理"],
+  节目库: ["Library", "ライブラリ", "節目庫"],
+  "订阅、字幕、翻译、精读和收听进度": [
+    "Subscriptions, subtitles, translations, deep reads and progress",
+    "登録番組、字幕、翻訳、精読、再生位置",
+    "訂閱、字幕、翻譯、精讀和收聽進度",
+  ],
+  临时文件: ["Temporary files", "一時ファイル", "暫存檔"],
+  "中断的识别留下的音频，可以放心清理": [
+    "Audio left by interrupted transcriptions; safe to clear",
+    "中断した文字起こしの音声です。消去しても問題ありません",
+    "中斷的辨識留下的音訊，可以放心清理",
+  ],
+  清理: ["Clear", "消去", "清理"],
+  立即重启: ["Restart now", "今すぐ再起動", "立即重新啟動"],
+  更新没有完成: [
+    "The update didn't finish",
+    "更新が完了しませんでした",
+    "更新沒有完成",
+  ],
+  "更新后会自动重启，播放进度会保留": [
+    "Restarts by itself and keeps your place",
+    "更新後に自動で再起動します。再生位置は残ります",
+    "更新後會自動重新啟動，播放進度會保留",
+  ],
+  "Vorlane {version} 已下载好": [
+    "Vorlane {version} is downloaded",
+    "Vorlane {version} をダウンロードしました",
+    "Vorlane {version} 已下載好",
+  ],
+  "重启即可完成更新，播放进度会保留": [
+    "Restart to finish; your place is kept",
+    "再起動すると更新が完了します。再生位置は残ります",
+    "重新啟動即可完成更新，播放進度會保留",
+  ],
+  "正在下载新版本…": [
+    "Downloading the new version…",
+    "新しいバージョンをダウンロード中…",
+    "正在下載新版本…",
+  ],
+  "正在下载新版本 {pct}%": [
+    "Downloading the new version {pct}%",
+    "新しいバージョンをダウンロード中 {pct}%",
+    "正在下載新版本 {pct}%",
+  ],
+  去官网下载: [
+    "Download from the website",
+    "公式サイトからダウンロード",
+    "前往官網下載",
+  ],
+} satisfies Texts;
