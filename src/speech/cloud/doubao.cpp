@@ -86,9 +86,9 @@ std::vector<Segment> DoubaoProtocol::read(net::Response& response, double durati
   if (code == silence) return {};
   if (!response.ok()) throw_refusal(response.status(), detail());
   if (code && code != doubao_success) {
-    const Error failure("豆包识别失败（{}）：{}", *code, detail());
-    if (is_server_fault(*code)) throw PassingFailure(failure.what());
-    throw failure;
+    const std::string failure = fmt::format("豆包识别失败（{}）：{}", *code, detail());
+    if (is_server_fault(*code)) throw PassingFailure(failure);
+    throw Error(failure);
   }
   try {
     return utterances_in(json_at(parse_json(body), "result"), duration);
