@@ -13,9 +13,9 @@ std::string quote_service(std::string_view said, const std::string& key) {
 
 void throw_refusal(int status, const std::string& detail) {
   if (status == 401 || status == 403) throw Error("识别服务拒绝了请求：Key 无效或没有权限（{}）", detail);
-  const Error failure("识别服务出错（{}）：{}", status, detail);
-  if (net::is_passing_failure(status)) throw PassingFailure(failure.what());
-  throw failure;
+  const std::string failure = fmt::format("识别服务出错（{}）：{}", status, detail);
+  if (net::is_passing_failure(status)) throw PassingFailure(failure);
+  throw Error(failure);
 }
 
 }  // namespace vorlane::speech

@@ -29,7 +29,7 @@ std::vector<Segment> download_speech(AppState& app, const media::CaptionTrack& t
 
 std::vector<DerivedBlob> chinese_blobs(AppState& app, const media::PlayerInfo& video, const Transcript& transcript) {
   const media::CaptionTrack* track = choose_chinese_track(video);
-  if (!track || language_part(transcript.language) == "zh") return {};
+  if (track == nullptr || language_part(transcript.language) == "zh") return {};
   // Without these cues, the page translates the lines itself.
   const auto cues = attempt([&] { return download_speech(app, *track); });
   if (!cues) return {};
@@ -62,6 +62,7 @@ std::vector<CaptionTrackInfo> youtube_tracks(AppState& app, const media::Youtube
   const Episode episode = require_episode(*app.db.lock(), episode_id);
   const media::PlayerInfo video = video_of(app, player, episode);
   std::vector<CaptionTrackInfo> tracks;
+  tracks.reserve(video.caption_tracks.size());
   for (const media::CaptionTrack& track : video.caption_tracks) tracks.push_back({track.language, track.automatic});
   return tracks;
 }
