@@ -21,6 +21,7 @@ target_compile_options(vorlane_options INTERFACE
   -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Werror -fstack-protector-strong
   -Wno-missing-field-initializers # Designated initializers leave fields out on purpose.
   $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> # g++ 12 raises it falsely inside std::string.
+  $<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations> # clang 19 raises it inside std::stable_sort.
 )
 # A JSON value becomes a C++ value only where the code says so.
 target_compile_definitions(vorlane_options INTERFACE JSON_USE_IMPLICIT_CONVERSIONS=0)

@@ -57,7 +57,8 @@ class CommandBinder {
                           std::index_sequence<argument...>) const {
     using Call = std::tuple<std::tuple_element_t<service, Types>&...,
                             std::tuple_element_t<sizeof...(service) + argument, Types>...>;
-    return [=, services = services_]([[maybe_unused]] const Json& arguments) -> std::string {
+    [[maybe_unused]] const auto services = services_;
+    return [=]([[maybe_unused]] const Json& arguments) -> std::string {
       // Braces evaluate in order, so the first faulty argument is the one reported.
       Call call{std::get<std::tuple_element_t<service, Types>&>(services)...,
                 read_argument<std::tuple_element_t<sizeof...(service) + argument, Types>>(name, arguments,

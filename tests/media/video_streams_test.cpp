@@ -43,10 +43,10 @@ TEST_F(VideoStreams, EachModeGetsItsKindOfStreamFromOneRunOfTheTool) {
 }
 
 TEST_F(VideoStreams, TheFirstUseAnnouncesTheToolAndThenTheResolution) {
-  const std::string release = "/yt-dlp/yt-dlp/releases/latest/download/";
+  const std::string latest = "/yt-dlp/yt-dlp/releases/latest/download/";
   const std::string program = "#!/bin/sh\n" + listing_script({mp4("https://v.example/360")});
-  outside.serve(release + "SHA2-256SUMS", sha256_hex(program) + "  yt-dlp_linux\n");
-  outside.serve(release + "yt-dlp_linux", program);
+  outside.serve(latest + "SHA2-256SUMS", sha256_hex(program) + "  yt-dlp_linux\n");
+  outside.serve(latest + "yt-dlp_linux", program);
   call("youtube_stream", {{"videoId", video_id}});
   const auto events = desktop.events("yt-stream");
   ASSERT_GE(events.size(), 2);

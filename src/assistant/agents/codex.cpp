@@ -23,7 +23,7 @@ std::string start_thread(const AgentTools& tools, AgentProcess& process, const T
   throw Error("Codex 没有返回会话");
 }
 
-void ask(const AgentTools& tools, AgentProcess& process, const std::string& thread, Turn& turn) {
+void run_turn(const AgentTools& tools, AgentProcess& process, const std::string& thread, Turn& turn) {
   const Json input = Json::array({{{"type", "text"}, {"text", turn.prompt}}});
   rpc_request(process, "turn/start", {{"threadId", thread}, {"input", input}, {"effort", "low"}},
               tools.limits.conversation_start, turn.cancel);
@@ -67,7 +67,7 @@ RunningAgent codex_initialize(const AgentTools& tools, const InstalledAgent& age
 void codex_turn(const AgentTools& tools, AgentProcess& process, Turn& turn) {
   const std::string thread = start_thread(tools, process, turn);
   try {
-    ask(tools, process, thread, turn);
+    run_turn(tools, process, thread, turn);
   } catch (const Cancelled&) {
     attempt([&] { rpc_request(process, "turn/interrupt", {{"threadId", thread}}, tools.limits.interrupt, {}); });
     throw;

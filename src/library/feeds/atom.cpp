@@ -10,7 +10,7 @@ namespace vorlane::library {
 namespace {
 
 constexpr std::string_view media_rss = "search.yahoo.com/mrss";
-constexpr size_t longest_notes = 20'000;
+constexpr size_t longest_summary = 20'000;
 
 Episode read_entry(XmlElement entry, std::string_view show_id) {
   auto video_id = text_of(child_in(entry, "youtube", "videoId"));
@@ -23,8 +23,8 @@ Episode read_entry(XmlElement entry, std::string_view show_id) {
   episode.video_id = std::move(video_id);
   episode.link = std::move(link);
   episode.cover = child_in(media, "mrss", "thumbnail").attribute("url");
-  episode.notes = first_of(text_of(child_in(media, "mrss", "description"), longest_notes),
-                           text_of(entry.child("summary"), longest_notes));
+  episode.notes = first_of(text_of(child_in(media, "mrss", "description"), longest_summary),
+                           text_of(entry.child("summary"), longest_summary));
   return episode;
 }
 
