@@ -26,10 +26,10 @@ struct Target {
 };
 
 inline constexpr Target targets[] = {
-    {"agent_lines", agent_lines}, {"bundle_archives", bundle_archives},
+    {"agent_lines", agent_lines},     {"bundle_archives", bundle_archives},
     {"event_streams", event_streams}, {"feeds", feeds},
-    {"playlists", playlists}, {"range_headers", range_headers},
-    {"signatures", signatures}, {"transcripts_and_captions", transcripts_and_captions},
+    {"playlists", playlists},         {"range_headers", range_headers},
+    {"signatures", signatures},       {"transcripts_and_captions", transcripts_and_captions},
     {"web_pages", web_pages},
 };
 

@@ -28,7 +28,8 @@ RunningAgent start_claude(const AgentTools& tools, const InstalledAgent& agent, 
 void claude_turn(const AgentTools& tools, AgentProcess& process, Turn& turn) {
   const Patience patience = turn.start_clock(tools.limits);
   process.agent_stdin_writer({{"type", "user"}, {"message", {{"role", "user"}, {"content", turn.prompt}}}}, patience);
-  for (bool completed = false; !completed;) completed = take_claude_message(process.receive_agent_message(patience), turn);
+  for (bool completed = false; !completed;)
+    completed = take_claude_message(process.receive_agent_message(patience), turn);
 }
 
 bool take_claude_message(const Json& message, Turn& turn) {

@@ -10,7 +10,8 @@ namespace vorlane::fuzz {
 namespace {
 
 /// It signed the seeds, and then its secret half was thrown away.
-constexpr std::string_view key_file = "untrusted comment: key\nRWQvEO9pfLqoZCCxmU5mAi+XQrZ0gernK15hFEhCvIAHzUKdyGe1SC8g\n";
+constexpr std::string_view key_file =
+    "untrusted comment: key\nRWQvEO9pfLqoZCCxmU5mAi+XQrZ0gernK15hFEhCvIAHzUKdyGe1SC8g\n";
 constexpr std::string_view signed_payload = "payload";
 constexpr std::string_view signed_comment = "trusted comment: release 1";
 
