@@ -120,10 +120,11 @@ test("threads, descriptors and memory are flat after 10,000 mixed commands", {
   const warm = usage(app);
   await runMixed(10_000);
 
-  // Idle connections are kept for a while, with three sockets each, and the allocator's reserves swing by megabytes.
+  // Bounded reserves: SQLite keeps a file open for each search that ran beside another, an idle connection has three
+  // sockets, and what the allocator holds swings by megabytes.
   const slack = {
     threads: 0,
-    files: 0,
+    files: 2,
     children: 0,
     sockets: 16 * 3,
     kilobytes: 8192,
