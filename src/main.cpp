@@ -1,11 +1,13 @@
 #include "app/application.h"
 #include "platform/secret_service.h"
 #include "shell/window.h"
+#include "speech/worker/worker.h"
 
 using namespace vorlane;
 
 int main(int argument_count, char** arguments) {
   const auto launch = platform::Launch::of_this_process(argument_count, arguments);
+  speech::become_worker_if_asked(launch);
   try {
     shell::Window window({.launch = launch});
     platform::SecretService keyring{std::string(manifest::identifier)};

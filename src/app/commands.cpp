@@ -25,6 +25,8 @@
 #include "media/offline_copies.h"
 #include "media/storage.h"
 #include "media/youtube_subscriptions.h"
+#include "speech/models/download.h"
+#include "speech/synthesis.h"
 #include "transcripts/captions/tracks.h"
 #include "transcripts/published.h"
 #include "transcripts/sharing/guides.h"
@@ -45,6 +47,8 @@ void add_commands(CommandTable& table, Services& services) {
       services.youtube_player,
       services.download_tool,
       services.video_streams,
+      services.models,
+      services.transcriber,
       services.bundles,
       services.publisher,
       services.updater,
@@ -119,6 +123,13 @@ void add_commands(CommandTable& table, Services& services) {
   commands.async("youtube_subscriptions", media::youtube_subscriptions, "browser");
 
   // Speech
+  commands.async("transcribe", &speech::Transcriber::transcribe, "episodeId", "model", "language", "cloud");
+  commands.async("asr_models", &speech::Models::asr_models);
+  commands.sync("asr_elsewhere", &speech::Models::asr_elsewhere);
+  commands.sync("rescan_models", &speech::Models::rescan_models);
+  commands.async("download_model", speech::download_model, "id", "mirrorFirst");
+  commands.sync("delete_model", &speech::Models::delete_model, "id");
+  commands.async("tts_speak", speech::tts_speak, "text", "voice", "resource");
 
   // Delivery
   commands.sync("ui_ready", &delivery::PageBundles::ui_ready);

@@ -28,6 +28,8 @@ Services::Services(const Setup& setup)
       download_tool(state, setup.download_tool_limits),
       video_streams(state, download_tool),
       refresher(state, setup.refresh_limit),
+      models(state),
+      transcriber(state, download_tool, models, setup.launch),
       publisher(state, setup.update_key),
       updater(state.desktop, publisher, setup.launch.program),
       bundles(state),

@@ -10,6 +10,7 @@
 #include "media/download_tool.h"
 #include "media/video_streams.h"
 #include "media/youtube_player.h"
+#include "speech/transcriber.h"
 
 namespace vorlane::app {
 
@@ -23,6 +24,9 @@ struct Services {
   media::DownloadTool download_tool;
   media::VideoStreams video_streams;
   library::Refresher refresher;
+
+  speech::Models models;
+  speech::Transcriber transcriber;
 
   delivery::Publisher publisher;
   delivery::Updater updater;

@@ -41,6 +41,11 @@ inline constexpr std::string_view anthropic_api = "https://api.anthropic.com";
 inline constexpr std::string_view opencode_relay_domain = "opencode.ai";
 
 // Speech services, tools and models.
+inline constexpr std::string_view doubao_synthesis = "https://openspeech.bytedance.com/api/v3/tts/unidirectional";
+inline constexpr std::string_view model_host = "https://huggingface.co";
+inline constexpr std::string_view model_mirror = "https://hf-mirror.com";
+inline constexpr std::string_view qwen3_tool_downloads = "https://github.com/CrispStrobe/CrispASR/releases/download";
+inline constexpr std::string_view qwen3_tool_facts = "https://api.github.com/repos/CrispStrobe/CrispASR/releases/tags";
 
 // Updates.
 inline constexpr std::string_view bundle_manifest_address =

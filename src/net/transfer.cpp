@@ -80,8 +80,7 @@ void Transfer::set_request(const Request& request) {
     curl_easy_setopt(easy, CURLOPT_NOPROXY, proxies.exceptions.c_str());
   }
   if (request.method == Method::post) {
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
+    upload_.attach(easy, request);
     add_header_line("Expect:");  // This removes the header, and with it a wait before large bodies.
   }
   for (const Header& header : request.headers) add_header(header);

@@ -11,6 +11,7 @@
 #include "net/network_options.h"
 #include "net/proxies.h"
 #include "net/request.h"
+#include "net/upload.h"
 
 namespace vorlane::net {
 
@@ -59,6 +60,7 @@ class Transfer {
   CancelFlag cancel_;
   CancelFlag expired_;
   Handle<curl_slist, curl_slist_free_all> request_headers_;
+  Upload upload_;
   Connection connection_;
   Handle<CURL, curl_easy_cleanup> easy_;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -22,6 +24,11 @@ class Descriptor {
   int release() { return std::exchange(number_, -1); }
 
   void write_all(std::string_view bytes) const;
+
+  // For files only.
+  /// Fewer bytes at the end of the file. Threads may read at the same time.
+  std::string read_at(uint64_t offset, size_t count) const;
+  void rewind() const;
 
  private:
   int number_ = -1;

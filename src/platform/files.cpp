@@ -123,6 +123,10 @@ std::optional<std::string> read_file(const Path& path) {
   return bytes;
 }
 
+Descriptor create_file(const Path& path) {
+  return Descriptor(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+}
+
 bool write_new_file(const Path& path, std::string_view bytes) {
   const int number = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (number < 0 && errno == EEXIST) return false;
@@ -153,9 +157,7 @@ void replace_program(const Path& program, std::string_view bytes) {
   file.commit(program);
 }
 
-PendingFile::PendingFile(Path working_path)
-    : path_(std::move(working_path)),
-      descriptor_(open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666)) {}
+PendingFile::PendingFile(Path working_path) : path_(std::move(working_path)), descriptor_(create_file(path_)) {}
 
 PendingFile::~PendingFile() {
   if (!committed_) remove_quietly(path_);

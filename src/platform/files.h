@@ -56,6 +56,8 @@ struct OpenFile {
 std::optional<OpenFile> open_file(const Path& path);
 std::optional<std::string> read_file(const Path& path);
 
+/// Opens an empty file for writing, in place of any of that name.
+Descriptor create_file(const Path& path);
 /// False when the name is taken. A file that could not be written whole is removed.
 bool write_new_file(const Path& path, std::string_view bytes);
 /// Readers see the old content or the new, never a part. Writers of one path must take turns.

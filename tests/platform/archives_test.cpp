@@ -34,6 +34,19 @@ TEST_F(Archives, FilesKeepTheirContentAndOnlyTheExecutableBit) {
   EXPECT_EQ(std::filesystem::status(target / "bin/tool").permissions() & perms::set_uid, perms::none);
 }
 
+TEST_F(Archives, LinksAreMadeOnRequestIfTheyStayInTheirOwnFolder) {
+  const auto unpack = [&](const std::string& link_target) {
+    platform::remove_quietly(target);
+    const Path archive = make_archive("printf code >lib.so.1; ln -s " + link_target + " lib.so; tar -czf ../archive *");
+    return error_of([&] { platform::unpack_archive_file(archive, target, platform::Links::to_siblings); });
+  };
+  EXPECT_EQ(unpack("lib.so.1"), "(no error)");
+  EXPECT_EQ(platform::read_file(target / "lib.so"), "code");
+  for (const char* outside : {"..", "../source", "/etc/passwd", "./.."}) {
+    EXPECT_THAT(unpack(outside), HasSubstr("neither a regular file")) << outside;
+  }
+}
+
 TEST_F(Archives, WhateverCouldReachOutsideOrIsDamagedIsRefused) {
   const std::pair<const char*, const char*> cases[] = {
       {"ln -s .. link; tar -czf ../archive link", "neither a regular file"},

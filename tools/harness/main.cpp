@@ -7,6 +7,7 @@
 #include "harness/options.h"
 #include "harness/reporting_desktop.h"
 #include "shell/window.h"
+#include "speech/worker/worker.h"
 
 using namespace vorlane;
 
@@ -43,6 +44,7 @@ void run(const platform::Launch& launch, const harness::Options& options) {
 
 int main(int argument_count, char** arguments) {
   const auto launch = platform::Launch::of_this_process(argument_count, arguments);
+  speech::become_worker_if_asked(launch);
   try {
     run(launch, harness::Options::parse(launch.arguments));
   } catch (const std::exception& failure) {

@@ -42,7 +42,7 @@ test.each<[unknown, string]>([
     "本机 AI 意外退出：initialize 超时",
     "The local AI quit unexpectedly: initialize timed out",
   ],
-  ["这一集正在转写", "这一集正在转写"],
+  ["一句没有译文的话", "一句没有译文的话"],
   [new Error("已取消"), "Canceled"],
   [{ code: 7 }, '{"code":7}'],
 ])("the failure %j reads %j in English", (failure, expected) => {

@@ -31,8 +31,10 @@ std::string share_guide(AppState& app, const std::string& episode_id, const std:
 
 std::optional<std::string> shared_guide(AppState& app, const std::string& episode_id) {
   const Episode episode = require_episode(*app.db.lock(), episode_id);
-  auto guide = attempt(
-      [&] { return read_member<std::string>(parse_reply(shared_guides.look_up(app, episode), {"text"}), "text"); });
+  auto guide = attempt([&] {
+    return read_member<std::string>(parse_reply(shared_guides.look_up(app, episode, app.tasks.stopping()), {"text"}),
+                                    "text");
+  });
   if (!guide || trim(*guide).empty()) return std::nullopt;
 
   // The guide can be read even if it cannot be kept.

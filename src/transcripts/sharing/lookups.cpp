@@ -63,9 +63,9 @@ std::unordered_set<ShareKey> keys_held_by_service(AppState& app, std::span<const
   return held;
 }
 
-std::optional<Transcript> import_shared_transcript(AppState& app, const Episode& episode) {
+std::optional<Transcript> import_shared_transcript(AppState& app, const Episode& episode, const CancelFlag& cancel) {
   const Json reply =
-      parse_reply(shared_transcripts.look_up(app, episode), {"source", "language", "segments", "translation"});
+      parse_reply(shared_transcripts.look_up(app, episode, cancel), {"source", "language", "segments", "translation"});
   Transcript transcript{
       .episode_id = episode.id,
       .source = "shared:" + read_member<std::string>(reply, "source"),
@@ -80,13 +80,13 @@ std::optional<Transcript> import_shared_transcript(AppState& app, const Episode&
 
 }  // namespace
 
-std::optional<Transcript> fetch_shared_transcript(AppState& app, const Episode& episode) {
-  return attempt([&] { return import_shared_transcript(app, episode); }).value_or(std::nullopt);
+std::optional<Transcript> fetch_shared_transcript(AppState& app, const Episode& episode, const CancelFlag& cancel) {
+  return attempt([&] { return import_shared_transcript(app, episode, cancel); }).value_or(std::nullopt);
 }
 
 std::optional<Transcript> shared_transcript(AppState& app, const std::string& episode_id) {
   const Episode episode = require_episode(*app.db.lock(), episode_id);
-  return fetch_shared_transcript(app, episode);
+  return fetch_shared_transcript(app, episode, app.tasks.stopping());
 }
 
 std::vector<std::string> shared_exists(AppState& app, const std::vector<std::string>& episode_ids) {

@@ -12,7 +12,7 @@
 namespace vorlane::transcripts {
 
 /// Stores the shared transcript, with its Chinese translation if it has one, as the episode's own.
-std::optional<Transcript> fetch_shared_transcript(AppState& app, const Episode& episode);
+std::optional<Transcript> fetch_shared_transcript(AppState& app, const Episode& episode, const CancelFlag& cancel);
 
 std::optional<Transcript> shared_transcript(AppState& app, const std::string& episode_id);
 

@@ -20,18 +20,18 @@ std::string address_of(const SharedCollection& collection) {
   return fmt::format("{}/api/v1/{}", manifest::maker_api, collection.name);
 }
 
-net::Request json_post(std::string address, std::string body, Duration time_limit) {
+net::Request json_post(AppState& app, std::string address, std::string body, Duration time_limit) {
   return {
       .method = net::Method::post,
       .url = std::move(address),
       .headers = {{"Content-Type", "application/json"}},
       .body = std::move(body),
       .time_limit = time_limit,
+      .cancel = app.tasks.stopping(),
   };
 }
 
 std::string exchange(AppState& app, const SharedCollection& collection, net::Request request) {
-  request.cancel = app.tasks.stopping();
   net::Response response = app.network.http_client().send(std::move(request));
   if (!response.ok()) throw Error("shared {}: HTTP {}", collection.name, net::status_with_phrase(response.status()));
   return response.text();
@@ -59,18 +59,20 @@ void to_json(OrderedJson& json, const ShareClient& client) {
   json = {{"app", manifest::package_name}, {"version", manifest::version}, {"install", client.install}};
 }
 
-std::string SharedCollection::look_up(AppState& app, const Episode& episode) const {
+std::string SharedCollection::look_up(AppState& app, const Episode& episode, const CancelFlag& cancel) const {
   const auto keys = share_keys(episode);
   if (keys.empty()) throw Error("shared {}: the episode has no key", name);
-  return exchange(app, *this, {.url = address_of(*this) + '?' + share_key_query(keys), .time_limit = lookup_limit});
+  return exchange(
+      app, *this,
+      {.url = address_of(*this) + '?' + share_key_query(keys), .time_limit = lookup_limit, .cancel = cancel});
 }
 
 std::string SharedCollection::upload(AppState& app, std::string body) const {
-  return exchange(app, *this, json_post(address_of(*this), std::move(body), upload_limit));
+  return exchange(app, *this, json_post(app, address_of(*this), std::move(body), upload_limit));
 }
 
 std::string SharedCollection::check_existence(AppState& app, std::string body) const {
-  return exchange(app, *this, json_post(address_of(*this) + "/exists", std::move(body), lookup_limit));
+  return exchange(app, *this, json_post(app, address_of(*this) + "/exists", std::move(body), lookup_limit));
 }
 
 Json parse_reply(std::string_view body, std::initializer_list<std::string> members) {

@@ -26,7 +26,7 @@ void to_json(OrderedJson& json, const ShareClient& client);
 
 /// One of the service's collections. Requests are sent once; they answer the body of a successful reply, or throw.
 struct SharedCollection {
-  std::string look_up(AppState& app, const Episode& episode) const;
+  std::string look_up(AppState& app, const Episode& episode, const CancelFlag& cancel) const;
   std::string upload(AppState& app, std::string body) const;
   std::string check_existence(AppState& app, std::string body) const;
 

@@ -353,6 +353,92 @@ export default {
     "先に認識モデルをダウンロードしてください",
     "請先下載辨識模型",
   ],
+  参数错误: ["Wrong arguments", "引数が正しくありません", "參數錯誤"],
+  "这个文件不是音频，或者格式不受支持": [
+    "This file isn't audio, or its format isn't supported",
+    "このファイルは音声ではないか、対応していない形式です",
+    "這個檔案不是音訊，或者格式不受支援",
+  ],
+  音频文件不完整: [
+    "The audio file is cut off",
+    "音声ファイルが途中で切れています",
+    "音訊檔案不完整",
+  ],
+  音频文件是空的: [
+    "The audio file is empty",
+    "音声ファイルが空です",
+    "音訊檔案是空的",
+  ],
+  "音频太长（超过 36 小时）": [
+    "The audio is too long (over 36 hours)",
+    "音声が長すぎます（36 時間超）",
+    "音訊太長（超過 36 小時）",
+  ],
+  "不是 16 kHz 单声道的 WAV 文件": [
+    "Not a 16 kHz mono WAV file",
+    "16 kHz モノラルの WAV ファイルではありません",
+    "不是 16 kHz 單聲道的 WAV 檔案",
+  ],
+  "这台电脑的处理器不支持 AVX2，请改用云端识别": [
+    "This computer's processor lacks AVX2. Use a cloud service instead",
+    "このパソコンのプロセッサは AVX2 に対応していません。クラウド認識を使ってください",
+    "這台電腦的處理器不支援 AVX2，請改用雲端辨識",
+  ],
+  "无法加载识别模型，请删除后重新下载": [
+    "Couldn't load the recognition model. Delete it and download it again",
+    "認識モデルを読み込めません。削除してもう一度ダウンロードしてください",
+    "無法載入辨識模型，請刪除後重新下載",
+  ],
+  "不支持这种语言：{}": [
+    "Unsupported language: {}",
+    "対応していない言語です：{}",
+    "不支援這種語言：{}",
+  ],
+  "识别失败（{}）": [
+    "Recognition failed ({})",
+    "認識に失敗しました（{}）",
+    "辨識失敗（{}）",
+  ],
+  "无法启动识别程序：{e}": [
+    "Couldn't start the recognizer: {e}",
+    "認識プログラムを起動できません：{e}",
+    "無法啟動辨識程式：{e}",
+  ],
+  "无法解压识别程序：{e}": [
+    "Couldn't unpack the recognizer: {e}",
+    "認識プログラムを展開できません：{e}",
+    "無法解壓縮辨識程式：{e}",
+  ],
+  "识别程序意外退出（{code}）：{e}": [
+    "The recognizer quit unexpectedly ({code}): {e}",
+    "認識プログラムが予期せず終了しました（{code}）：{e}",
+    "辨識程式意外結束（{code}）：{e}",
+  ],
+  "识别程序意外退出（{code}）": [
+    "The recognizer quit unexpectedly ({code})",
+    "認識プログラムが予期せず終了しました（{code}）",
+    "辨識程式意外結束（{code}）",
+  ],
+  识别程序返回了无法解析的结果: [
+    "The recognizer returned an unreadable result",
+    "認識プログラムの結果を読み取れません",
+    "辨識程式傳回了無法解析的結果",
+  ],
+  这个模型正在下载: [
+    "This model is already downloading",
+    "このモデルはダウンロード中です",
+    "這個模型正在下載",
+  ],
+  "下载失败（收到的不是模型文件）": [
+    "Download failed (what arrived isn't a model file)",
+    "ダウンロードに失敗しました（モデルファイルではありません）",
+    "下載失敗（收到的不是模型檔案）",
+  ],
+  这一集正在转写: [
+    "This episode is already being transcribed",
+    "このエピソードは文字起こし中です",
+    "這一集正在轉寫",
+  ],
   正在解码音频: ["Decoding audio", "音声をデコードしています", "正在解碼音訊"],
   云端识别中: [
     "Transcribing in the cloud",
