@@ -1,5 +1,6 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
+find_program(NODE node REQUIRED)
 
 # Makes the target PkgConfig::NAME.
 function(system_library name)

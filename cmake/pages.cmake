@@ -1,6 +1,4 @@
 # Builds the page with Vite and turns it into the source file EMBEDDED_FILES.
-find_program(NODE node REQUIRED)
-
 set(EMBEDDED_FILES ${PROJECT_BINARY_DIR}/generated/embedded_files.cpp)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/generated)
 file(GLOB_RECURSE page_sources CONFIGURE_DEPENDS pages/src/* assets/*)

@@ -1,4 +1,5 @@
 set(VORLANE_SANITIZE "" CACHE STRING "Sanitizers for our own code, such as `address,undefined` or `thread`. Use clang.")
+set(VORLANE_BORROW_FROM "" CACHE PATH "An ordinary build folder: see cmake/borrowed.cmake.")
 if(NOT VORLANE_SANITIZE)
   return()
 endif()

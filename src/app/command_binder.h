@@ -60,6 +60,7 @@ class CommandBinder {
     [[maybe_unused]] const auto services = services_;
     return [=]([[maybe_unused]] const Json& arguments) -> std::string {
       // Braces evaluate in order, so the first faulty argument is the one reported.
+      // NOLINTNEXTLINE(misc-const-correctness): it is moved from
       Call call{std::get<std::tuple_element_t<service, Types>&>(services)...,
                 read_argument<std::tuple_element_t<sizeof...(service) + argument, Types>>(name, arguments,
                                                                                           keys[argument])...};

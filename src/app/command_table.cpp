@@ -29,7 +29,7 @@ void CommandTable::add(std::string name, Mode mode, Body body) {
   commands_.emplace(std::move(name), Command{mode, std::move(body)});
 }
 
-void CommandTable::invoke_handler(const std::string& name, Json arguments, Responder respond) const {
+void CommandTable::invoke_handler(const std::string& name, Json arguments, const Responder& respond) const {
   const auto found = commands_.find(name);
   if (found == commands_.end()) return respond(rejection(fmt::format("Command {} not found", name)));
 

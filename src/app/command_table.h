@@ -38,7 +38,7 @@ class CommandTable {
   bool has(const std::string& name) const { return commands_.contains(name); }
 
   /// Responds exactly once, now or later, and then from any thread.
-  void invoke_handler(const std::string& name, Json arguments, Responder respond) const;
+  void invoke_handler(const std::string& name, Json arguments, const Responder& respond) const;
 
  private:
   struct Command {

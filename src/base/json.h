@@ -41,7 +41,7 @@ inline const Json& json_at(const Json& value, int index) {
   return json_at(value, static_cast<size_t>(index));
 }
 inline const Json& json_at(const Json& value) {
-  return value;
+  return value;  // NOLINT(bugprone-return-const-ref-from-parameter): every look-up refers into its argument
 }
 template <class First, class Second, class... Rest>
 const Json& json_at(const Json& value, const First& first, const Second& second, const Rest&... rest) {

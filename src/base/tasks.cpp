@@ -4,15 +4,16 @@
 #include <atomic>
 #include <cstdio>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace vorlane {
 namespace {
 
 /// Takes the task over, so that what it captured is released before it counts as ended.
-void run_to_end(std::function<void()> task) {
+void run_to_end(std::function<void()>& task) {
   try {
-    task();
+    std::exchange(task, nullptr)();
   } catch (const Cancelled&) {
     // Asked for, so there is nothing to report.
   } catch (const std::exception& failure) {
@@ -25,7 +26,7 @@ void run_to_end(std::function<void()> task) {
 void Tasks::start(std::function<void()> task) {
   const std::lock_guard lock(running_->mutex);
   std::thread([running = running_, task = std::move(task)]() mutable {
-    run_to_end(std::move(task));
+    run_to_end(task);
     const std::lock_guard ended(running->mutex);
     --running->count;
     running->changed.notify_all();

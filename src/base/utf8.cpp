@@ -22,7 +22,7 @@ UChar32 take_first(std::string_view& text) {
   const auto available = static_cast<int32_t>(std::min<size_t>(text.size(), U8_MAX_LENGTH));
   int32_t length = 0;
   UChar32 character = 0;
-  U8_NEXT(bytes_of(text), length, available, character);
+  U8_NEXT(bytes_of(text), length, available, character);  // NOLINT(bugprone-inc-dec-in-conditions): ICU's macro
   text.remove_prefix(length);
   return character;
 }

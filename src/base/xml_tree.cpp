@@ -86,9 +86,8 @@ class TreeBuilder {
     if (parser.maxatts > 4 * most_attributes * fields_of_attribute || parser.nsNr > 4 * most_attributes) {
       self.fail("too many attributes");
     }
-    if (parser.inSubset != 0 && (self.doctype_bytes_ += room) > longest_doctype) {
-      self.fail("the document type is too long");
-    }
+    if (parser.inSubset != 0) self.doctype_bytes_ += room;
+    if (self.doctype_bytes_ > longest_doctype) self.fail("the document type is too long");
     if (self.fault_) return 0;
     const size_t count = self.unread_.copy(buffer, room);
     self.unread_.remove_prefix(count);
@@ -126,7 +125,8 @@ class TreeBuilder {
     TreeBuilder& self = of(parser);
     XmlTree& tree = self.tree_;
     if (attribute_count + namespace_count > most_attributes) self.fail("too many attributes");
-    if ((self.nodes_ += 1 + attribute_count + namespace_count) > most_nodes) self.fail("too many elements");
+    self.nodes_ += 1 + attribute_count + namespace_count;
+    if (self.nodes_ > most_nodes) self.fail("too many elements");
     for (int index = 0; index < namespace_count; ++index) {
       if (view_of(namespaces[2 * index + 1]).size() > longest_namespace) self.fail("a namespace is too long");
     }
@@ -135,7 +135,7 @@ class TreeBuilder {
     XmlTree::Element element{view_of(name), view_of(namespace_uri)};
     element.text.begin = tree.text.size();
     element.attributes.begin = tree.attributes.size();
-    for (int index = 0; index < attribute_count - defaulted_count; ++index) {
+    for (ptrdiff_t index = 0; index < attribute_count - defaulted_count; ++index) {
       const xmlChar** const fields = attributes + index * fields_of_attribute;
       if (fields[1] == nullptr) tree.attributes.push_back({view_of(fields[0]), {fields[3], fields[4]}});
     }

@@ -56,7 +56,7 @@ void Statement::bind_text(int index, std::string_view text) {
   check(sqlite3_bind_text64(handle_.get(), index, bytes, text.size(), SQLITE_STATIC, SQLITE_UTF8));
 }
 
-void Statement::check(int result) const {
+void Statement::check(int result) {
   if (result != SQLITE_OK) throw Error(sqlite3_errstr(result));
 }
 

@@ -85,7 +85,7 @@ class Statement {
   class Use {
    public:
     explicit Use(Statement& statement, const auto&... parameters) : statement_(statement.handle_.get()) {
-      [[maybe_unused]] int index = 0;
+      [[maybe_unused]] int index = 0;  // NOLINT(misc-const-correctness): only without parameters
       (statement.bind(++index, parameters), ...);
     }
     Use(const Use&) = delete;
@@ -113,7 +113,7 @@ class Statement {
   }
 
   void bind_text(int index, std::string_view text);
-  void check(int result) const;
+  static void check(int result);
   bool step();
   Row row() const { return Row(handle_.get()); }
 

@@ -1,5 +1,6 @@
 #include "core/settings.h"
 
+#include "base/attempt.h"
 #include "base/json.h"
 #include "core/stored_texts.h"
 
@@ -32,11 +33,8 @@ void set_settings(AppState& app, const Json& settings) {
 void apply_stored_settings(AppState& app) {
   const Json settings = get_settings(app);
   apply_cookie_browser(app, settings);
-  try {
-    apply_proxy(app, settings);
-  } catch (const Error&) {
-    // The system's proxy stays in force.
-  }
+  // A faulty proxy setting leaves the system's proxy in force.
+  attempt([&] { apply_proxy(app, settings); });
 }
 
 std::optional<std::string> get_blob(AppState& app, const std::string& episode_id, const std::string& kind) {

@@ -1,5 +1,6 @@
 #include "core/stored_texts.h"
 
+#include "base/attempt.h"
 #include "base/digest.h"
 #include "base/error.h"
 #include "base/random.h"
@@ -15,17 +16,11 @@ void put_setting(Database& db, std::string_view key, std::string_view value) {
 }
 
 std::string install_id(Database& db) {
-  try {
-    if (auto id = get_setting(db, "install")) return *id;
-  } catch (const Error&) {
-    // An unreadable id is replaced.
-  }
+  // An unreadable id is replaced.
+  if (auto stored = attempt([&] { return get_setting(db, "install"); }).value_or(std::nullopt)) return *stored;
   std::string id = random_uuid();
-  try {
-    put_setting(db, "install", id);
-  } catch (const Error&) {
-    // The next call makes another.
-  }
+  // If it cannot be stored, the next call makes another.
+  attempt([&] { put_setting(db, "install", id); });
   return id;
 }
 

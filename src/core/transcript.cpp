@@ -18,7 +18,10 @@ class SegmentReader final : public nlohmann::json_sax<Json> {
 
   bool key(std::string& name) override {
     if (depth_ != segment_depth) return true;
-    field_ = name == "start" ? start : name == "end" ? end : name == "text" ? text : other;
+    field_ = other;
+    if (name == "start") field_ = start;
+    if (name == "end") field_ = end;
+    if (name == "text") field_ = text;
     return true;
   }
 

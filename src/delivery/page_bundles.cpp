@@ -1,5 +1,6 @@
 #include "delivery/page_bundles.h"
 
+#include "base/attempt.h"
 #include "base/json.h"
 #include "base/random.h"
 #include "base/scope_exit.h"
@@ -78,11 +79,8 @@ std::string PageBundles::rollout_identity() {
   std::string identity(trim(platform::read_file(file).value_or("")));
   if (!identity.empty()) return identity;
   identity = random_uuid();
-  try {
-    platform::replace_file(file, identity);
-  } catch (const Error&) {
-    // It serves for this check all the same.
-  }
+  // If it cannot be stored, it serves for this check all the same.
+  attempt([&] { platform::replace_file(file, identity); });
   return identity;
 }
 
@@ -107,11 +105,8 @@ std::optional<platform::FolderLock> PageBundles::lock_state() const {
 }
 
 void PageBundles::write_state_if_possible(const BundleState& state) const {
-  try {
-    write_ui_state(app_.data_dir, state);
-  } catch (const Error&) {
-    // The page must appear even on a full disk. The next read sees the older state.
-  }
+  // The page must appear even on a full disk. The next read sees the older state.
+  attempt([&] { write_ui_state(app_.data_dir, state); });
 }
 
 std::optional<Path> PageBundles::usable_folder(std::optional<Build> build) const {

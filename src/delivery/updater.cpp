@@ -57,7 +57,7 @@ std::optional<UpdateInfo> Updater::check(std::optional<uint32_t> timeout_millise
   if (!release) return std::nullopt;
   const auto updates = updates_.lock();
   const UpdateId id = ++updates->last_id;
-  updates->by_id[id].reset(new Update{*release});
+  updates->by_id[id] = std::make_shared<Update>(*release);
   return UpdateInfo{id, release->version, release->notes};
 }
 

@@ -31,7 +31,7 @@ bool has_audio_extension(const Path& file) {
 std::string audio_extension(std::string_view address, std::string_view content_type) {
   const Path named = to_ascii_lower(net::Url::try_parse(address).value_or(net::Url()).path);
   if (has_audio_extension(named)) return named.extension();
-  const auto typed = std::ranges::find(type_extensions, content_type, &TypeExtension::content_type);
+  const auto* const typed = std::ranges::find(type_extensions, content_type, &TypeExtension::content_type);
   return std::string(typed == std::end(type_extensions) ? ".mp3" : typed->extension);
 }
 

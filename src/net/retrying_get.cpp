@@ -10,11 +10,11 @@ constexpr int attempts = 3;
 std::optional<Response> get_without_proxy(const Network& network, const Request& request) {
   try {
     Response response = network.direct_http_client().send(request);
-    if (response.ok()) return response;
+    if (!response.ok()) return std::nullopt;
+    return response;
   } catch (const NetworkError&) {
-    // The failure through the proxy is the one worth reporting.
+    return std::nullopt;  // The failure through the proxy is the one worth reporting.
   }
-  return std::nullopt;
 }
 
 }  // namespace

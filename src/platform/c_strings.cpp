@@ -1,5 +1,7 @@
 #include "platform/c_strings.h"
 
+#include <fmt/core.h>
+
 #include "base/error.h"
 
 namespace vorlane::platform {
@@ -9,7 +11,7 @@ CStrings::CStrings(const Path& program, const std::vector<std::string>& argument
 }
 
 CStrings::CStrings(const Environment& environment) {
-  for (const auto& [name, value] : environment.variables) texts_.push_back(name + '=' + value);
+  for (const auto& [name, value] : environment.variables) texts_.push_back(fmt::format("{}={}", name, value));
 }
 
 char* const* CStrings::get() {

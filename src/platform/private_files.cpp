@@ -19,7 +19,7 @@ bool is_own_folder(const Path& path) {
 
 /// The session's folder is the better one: no other user can write to any folder above it.
 Path temporary_folder(const Environment& environment) {
-  const Path session = environment.get("XDG_RUNTIME_DIR").value_or("");
+  Path session = environment.get("XDG_RUNTIME_DIR").value_or("");
   if (session.is_absolute() && is_own_folder(session)) return session;
   const Path chosen = environment.get("TMPDIR").value_or("");
   return chosen.is_absolute() ? chosen : "/tmp";

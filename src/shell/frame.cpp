@@ -73,7 +73,7 @@ void Frame::start_dragging() {
   gtk_window_begin_move_drag(window_, GDK_BUTTON_PRIMARY, x, y, GDK_CURRENT_TIME);
 }
 
-void Frame::set_settings_label(const std::string& label) {
+void Frame::set_settings_label(const std::string& label) const {
   gtk_menu_item_set_label(menu_.settings_item, label.c_str());
 }
 

@@ -20,7 +20,7 @@ class Frame {
 
   void set_fullscreen(bool value);
   void start_dragging();
-  void set_settings_label(const std::string& label);
+  void set_settings_label(const std::string& label) const;
 
  private:
   WebKitWebView* view_;

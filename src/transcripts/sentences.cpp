@@ -28,7 +28,7 @@ std::unique_ptr<icu::BreakIterator> sentence_breaks() {
   for (const char16_t* abbreviation : abbreviations) filter->suppressBreakAfter(abbreviation, status);
   std::unique_ptr<icu::BreakIterator> breaks(filter->wrapIteratorWithFilter(
       icu::BreakIterator::createSentenceInstance(icu::Locale::getRoot(), status), status));
-  if (U_FAILURE(status)) throw Error("cannot split sentences: {}", u_errorName(status));
+  if (U_FAILURE(status) != 0) throw Error("cannot split sentences: {}", u_errorName(status));
   return breaks;
 }
 

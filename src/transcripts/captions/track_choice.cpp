@@ -48,11 +48,11 @@ std::optional<std::string> guess_script_language(std::string_view text) {
 }
 
 const CaptionTrack* choose_caption_track(const media::PlayerInfo& video, std::string_view episode_title) {
-  enum Fit { spoken, english, other };
   const auto preferred = spoken_language(video, episode_title);
   return best_track(video, [&](const CaptionTrack& track) {
     const std::string language = language_part(track.language);
-    return std::tuple(language == preferred ? spoken : language == "en" ? english : other, track.automatic);
+    const bool is_spoken = language == preferred;
+    return std::tuple(!is_spoken, !is_spoken && language != "en", track.automatic);
   });
 }
 

@@ -62,6 +62,7 @@ std::vector<CaptionTrackInfo> youtube_tracks(AppState& app, const media::Youtube
   const Episode episode = require_episode(*app.db.lock(), episode_id);
   const media::PlayerInfo video = video_of(app, player, episode);
   std::vector<CaptionTrackInfo> tracks;
+  tracks.reserve(video.caption_tracks.size());
   for (const media::CaptionTrack& track : video.caption_tracks) tracks.push_back({track.language, track.automatic});
   return tracks;
 }

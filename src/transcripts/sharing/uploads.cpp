@@ -102,6 +102,7 @@ bool is_nearly_complete(const Translations& items, const Transcript& transcript)
 /// None unless the cache holds most of the lines.
 std::optional<UploadedTranslation> translation_from_cache(AppState& app, const Transcript& transcript) {
   std::vector<std::string> texts;
+  texts.reserve(transcript.segments.size());
   for (const Segment& segment : transcript.segments) texts.push_back(segment.text);
   Translations items = cached_translations(app, texts, simplified_chinese);
   const auto hits = std::ranges::count_if(items, [](const auto& item) { return item.has_value(); });
