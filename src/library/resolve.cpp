@@ -29,15 +29,6 @@ bool looks_like_feed(std::string_view page) {
   return head.starts_with("<?xml") || contains(head, "<rss") || contains(head, "<feed");
 }
 
-std::string announced_feed(std::string_view page, const std::string& address) {
-  static const Pattern feed_link_regex(R"re(<link[^>]+type="application/(?:rss|atom)\+xml"[^>]*href="([^"]+)")re");
-  const auto link = feed_link_regex.capture(page);
-  if (!link) throw Error("没有识别出订阅源。支持 YouTube 频道/视频、Apple Podcasts、小宇宙和 RSS 链接");
-  const std::string reference = unescape_html_text(*link);
-  const auto resolved = net::Url::parse(address).resolve(reference);
-  return (resolved ? *resolved : net::Url::parse(reference)).text;  // The parser words what is wrong with it.
-}
-
 /// YouTube keeps no list of uploads for some channels.
 Feed fetch_feed_or_full_channel(const Web& web, const std::string& feed_url) {
   const auto fallback = full_channel_feed(feed_url);
@@ -70,6 +61,15 @@ Episode file_as_single(AppState& app, const Episode& episode) {
 }
 
 }  // namespace
+
+std::string announced_feed(std::string_view page, const std::string& address) {
+  static const Pattern feed_link_regex(R"re(<link[^>]+type="application/(?:rss|atom)\+xml"[^>]*href="([^"]+)")re");
+  const auto link = feed_link_regex.capture(page);
+  if (!link) throw Error("没有识别出订阅源。支持 YouTube 频道/视频、Apple Podcasts、小宇宙和 RSS 链接");
+  const std::string reference = unescape_html_text(*link);
+  const auto resolved = net::Url::parse(address).resolve(reference);
+  return (resolved ? *resolved : net::Url::parse(reference)).text;  // The parser words what is wrong with it.
+}
 
 ResolvedLink resolve_and_fetch_show(AppState& app, const media::YoutubePlayer& player, std::string_view input) {
   const Web web = Web::of(app);

@@ -14,4 +14,7 @@ using ResolvedLink = std::variant<Feed, Episode>;
 /// Works out what a pasted text points at, and reads it.
 ResolvedLink resolve_and_fetch_show(AppState& app, const media::YoutubePlayer& player, std::string_view input);
 
+/// The address of the feed that the page at `address` links to.
+std::string announced_feed(std::string_view page, const std::string& address);
+
 }  // namespace vorlane::library

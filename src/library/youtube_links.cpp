@@ -16,6 +16,8 @@ std::string youtube_uploads_feed_url(std::string_view channel) {
   return youtube_feed_url(fmt::format("{}{}", uploads_query, channel.substr(2)));
 }
 
+}  // namespace
+
 std::string channel_of_page(std::string_view page) {
   // The surest sign first: a page also names channels other than its own.
   static const Pattern signs[] = {
@@ -29,8 +31,6 @@ std::string channel_of_page(std::string_view page) {
   }
   throw Error("没有在这个页面找到 YouTube 频道");
 }
-
-}  // namespace
 
 std::optional<std::string> single_video_id(std::string_view address) {
   if (contains(address, "list=") && !contains(address, "watch?v=")) return std::nullopt;

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "base/error.h"
-#include "base/random.h"
 
 namespace vorlane::platform {
 
@@ -150,7 +149,9 @@ void replace_file(const Path& path, std::string_view bytes) {
 void replace_program(const Path& program, std::string_view bytes) {
   struct stat status{};
   if (stat(program.c_str(), &status) != 0) throw SystemError();
-  PendingFile file(Path(program) += "." + random_token());
+  // Under one working name, what a killed run left is taken over by the next.
+  const FolderLock turn(program.parent_path());
+  PendingFile file(Path(program) += ".tmp");
   file.write(bytes);
   if (chmod(file.path().c_str(), status.st_mode & ACCESSPERMS) != 0) throw SystemError();
   file.commit(program);

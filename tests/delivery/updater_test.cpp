@@ -85,6 +85,7 @@ TEST_F(SelfUpdate, TheDownloadReportsItsProgressAndOnlyTheInstallationReplacesTh
   EXPECT_EQ(received, executable.size());
   EXPECT_EQ(boolean_at(packets.back(), "end"), true);
 
+  home.write("bin/vorlane.tmp", executable + "\necho left by a run that was killed");
   call("plugin:updater|install", update);
   EXPECT_EQ(program_output(), "new\n");
   EXPECT_THAT(names_in(home.path() / "bin"), ElementsAre("vorlane"));

@@ -1,32 +1,10 @@
-import { execFileSync } from "node:child_process";
-import { createHash } from "node:crypto";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { expect } from "vitest";
 import { test } from "./support/fixtures";
 import type { Home } from "./support/home";
-import { Maker } from "./support/maker";
+import { bundleSignatureRoute, Maker, packPages } from "./support/maker";
 import { built } from "./support/program";
-import type { StandIn } from "./support/standIn";
-
-const manifestRoute = "/tools/ui/manifest.json";
-
-/** Publishes a folder of pages as a bundle, and answers its manifest, which is yet to be signed. */
-function offerBundle(outside: StandIn, build: number, pages: string): string {
-  const archive = execFileSync("tar", ["-cz", "-C", pages, "."], {
-    maxBuffer: 40 << 20,
-  });
-  const manifest = JSON.stringify({
-    build,
-    shell: "0.2.8",
-    url: outside.address("/bundle.tar.gz"),
-    sha256: createHash("sha256").update(archive).digest("hex").toUpperCase(),
-    size: archive.length,
-  });
-  outside.serve("/bundle.tar.gz", archive);
-  outside.serve(manifestRoute, manifest);
-  return manifest;
-}
 
 const bundleState = (home: Home) =>
   JSON.parse(readFileSync(join(home.dataFolder, "ui/state.json"), "utf8"));
@@ -38,10 +16,7 @@ test("a signed bundle is committed at the next start, and a silent one is taken 
 }) => {
   const maker = new Maker(home, outside);
   const publish = (build: number, pages: string) =>
-    outside.serve(
-      `${manifestRoute}.sig`,
-      maker.sign(offerBundle(outside, build, pages)),
-    );
+    maker.publishBundle(build, packPages(pages));
 
   publish(1, built("pages"));
   const first = await openWindow(maker.trusted);
@@ -68,7 +43,7 @@ test("an altered manifest, a foreign key and a legacy signature change nothing",
   openWindow,
 }) => {
   const maker = new Maker(home, outside);
-  const manifest = offerBundle(outside, 1, built("pages"));
+  const manifest = maker.publishBundle(1, packPages(built("pages")));
   const app = await openWindow(maker.trusted);
   const before = bundleState(home);
   for (const signature of [
@@ -76,7 +51,7 @@ test("an altered manifest, a foreign key and a legacy signature change nothing",
     new Maker(home, outside).sign(manifest),
     maker.sign(manifest, "-l"),
   ]) {
-    outside.serve(`${manifestRoute}.sig`, signature);
+    outside.serve(bundleSignatureRoute, signature);
     await expect(app.invoke("ui_check")).rejects.toThrow("界面更新的签名不对");
   }
   expect(bundleState(home)).toEqual(before);

@@ -49,11 +49,7 @@ void decline(AgentProcess& process, const Json& request) {
 
 void acp_handle_message(AgentProcess& process, const Json& message, const std::string& session, Turn& turn) {
   if (is_rpc_request(message)) return decline(process, message);
-  if (text_at(message, "method") != "session/update" || text_at(message, "params", "sessionId") != session) return;
-  const Json& update = json_at(message, "params", "update");
-  if (text_at(update, "sessionUpdate") == "agent_message_chunk" && text_at(update, "content", "type") == "text") {
-    turn.append(text_at(update, "content", "text").value_or(""));
-  }
+  take_acp_update(message, session, turn);
 }
 
 void ask(const AgentTools& tools, AgentProcess& process, const std::string& session, Turn& turn) {
@@ -76,6 +72,14 @@ void ask(const AgentTools& tools, AgentProcess& process, const std::string& sess
 }
 
 }  // namespace
+
+void take_acp_update(const Json& message, const std::string& session, Turn& turn) {
+  if (text_at(message, "method") != "session/update" || text_at(message, "params", "sessionId") != session) return;
+  const Json& update = json_at(message, "params", "update");
+  if (text_at(update, "sessionUpdate") == "agent_message_chunk" && text_at(update, "content", "type") == "text") {
+    turn.append(text_at(update, "content", "text").value_or(""));
+  }
+}
 
 RunningAgent acp_initialize(const AgentTools& tools, const InstalledAgent& agent, const CancelFlag& cancel) {
   if (agent.kind == AgentKind::antigravity) define_antigravity_agent(tools);

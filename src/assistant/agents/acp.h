@@ -15,5 +15,7 @@ Json acp_open_session(const AgentTools& tools, AgentProcess& process, const Canc
 std::string acp_new_session(const AgentTools& tools, AgentProcess& process, const CancelFlag& cancel);
 
 void acp_turn(const AgentTools& tools, AgentProcess& process, Turn& turn);
+/// Any message but a piece of the session's answer is ignored.
+void take_acp_update(const Json& message, const std::string& session, Turn& turn);
 
 }  // namespace vorlane::assistant

@@ -28,12 +28,15 @@ RunningAgent start_claude(const AgentTools& tools, const InstalledAgent& agent, 
 void claude_turn(const AgentTools& tools, AgentProcess& process, Turn& turn) {
   const Patience patience = turn.start_clock(tools.limits);
   process.agent_stdin_writer({{"type", "user"}, {"message", {{"role", "user"}, {"content", turn.prompt}}}}, patience);
-  while (true) {
-    const Json message = process.receive_agent_message(patience);
-    const auto type = text_at(message, "type");
-    if (type == "result") return take_result(message, turn);
-    if (type == "stream_event") turn.append(streamed_text(json_at(message, "event")));
-  }
+  for (bool completed = false; !completed;)
+    completed = take_claude_message(process.receive_agent_message(patience), turn);
+}
+
+bool take_claude_message(const Json& message, Turn& turn) {
+  const auto type = text_at(message, "type");
+  if (type == "result") take_result(message, turn);
+  if (type == "stream_event") turn.append(streamed_text(json_at(message, "event")));
+  return type == "result";
 }
 
 }  // namespace vorlane::assistant

@@ -9,5 +9,7 @@ namespace vorlane::assistant {
 
 RunningAgent start_claude(const AgentTools& tools, const InstalledAgent& agent, const Briefing& briefing);
 void claude_turn(const AgentTools& tools, AgentProcess& process, Turn& turn);
+/// Whether it completes the turn.
+bool take_claude_message(const Json& message, Turn& turn);
 
 }  // namespace vorlane::assistant

@@ -23,8 +23,24 @@ std::string start_thread(const AgentTools& tools, AgentProcess& process, const T
   throw Error("Codex 没有返回会话");
 }
 
-/// Whether it completes the turn.
-bool take_notification(const Json& message, Turn& turn) {
+void run_turn(const AgentTools& tools, AgentProcess& process, const std::string& thread, Turn& turn) {
+  const Json input = Json::array({{{"type", "text"}, {"text", turn.prompt}}});
+  rpc_request(process, "turn/start", {{"threadId", thread}, {"input", input}, {"effort", "low"}},
+              tools.limits.conversation_start, turn.cancel);
+  const Patience patience = turn.start_clock(tools.limits);
+  for (bool completed = false; !completed;) {
+    const Json message = process.receive_agent_message(patience);
+    if (is_rpc_request(message)) {
+      rpc_reply_error(process, message, "Vorlane 不允许本机 AI 执行操作");
+    } else if (text_at(message, "params", "threadId").value_or(thread) == thread) {
+      completed = take_codex_notification(message, turn);
+    }
+  }
+}
+
+}  // namespace
+
+bool take_codex_notification(const Json& message, Turn& turn) {
   const auto method = text_at(message, "method");
   const Json& params = json_at(message, "params");
   if (method == "item/agentMessage/delta") {
@@ -38,23 +54,6 @@ bool take_notification(const Json& message, Turn& turn) {
   }
   return method == "turn/completed";
 }
-
-void run_turn(const AgentTools& tools, AgentProcess& process, const std::string& thread, Turn& turn) {
-  const Json input = Json::array({{{"type", "text"}, {"text", turn.prompt}}});
-  rpc_request(process, "turn/start", {{"threadId", thread}, {"input", input}, {"effort", "low"}},
-              tools.limits.conversation_start, turn.cancel);
-  const Patience patience = turn.start_clock(tools.limits);
-  for (bool completed = false; !completed;) {
-    const Json message = process.receive_agent_message(patience);
-    if (is_rpc_request(message)) {
-      rpc_reply_error(process, message, "Vorlane 不允许本机 AI 执行操作");
-    } else if (text_at(message, "params", "threadId").value_or(thread) == thread) {
-      completed = take_notification(message, turn);
-    }
-  }
-}
-
-}  // namespace
 
 RunningAgent codex_initialize(const AgentTools& tools, const InstalledAgent& agent, const CancelFlag& cancel) {
   auto process = spawn_agent_process(tools.agent_command(agent, describe(agent.kind).conversation_arguments));

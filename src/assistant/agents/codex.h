@@ -9,5 +9,7 @@ namespace vorlane::assistant {
 
 RunningAgent codex_initialize(const AgentTools& tools, const InstalledAgent& agent, const CancelFlag& cancel);
 void codex_turn(const AgentTools& tools, AgentProcess& process, Turn& turn);
+/// Whether it completes the turn.
+bool take_codex_notification(const Json& message, Turn& turn);
 
 }  // namespace vorlane::assistant

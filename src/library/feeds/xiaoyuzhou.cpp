@@ -49,7 +49,15 @@ bool is_xiaoyuzhou_episode(std::string_view address) {
 }
 
 Feed fetch_xiaoyuzhou_podcast(const Web& web, const std::string& address) {
-  const Json data = xiaoyuzhou_next_data(web.text(address));
+  return read_xiaoyuzhou_podcast(web.text(address));
+}
+
+Episode fetch_xiaoyuzhou_episode(const Web& web, const std::string& address) {
+  return read_xiaoyuzhou_episode(web.text(address));
+}
+
+Feed read_xiaoyuzhou_podcast(std::string_view html) {
+  const Json data = xiaoyuzhou_next_data(html);
   const Json& podcast = json_at(data, "props", "pageProps", "podcast");
   const auto pid = text_at(podcast, "pid");
   if (!pid) throw Error("没有找到小宇宙节目");
@@ -72,8 +80,8 @@ Feed fetch_xiaoyuzhou_podcast(const Web& web, const std::string& address) {
   return feed;
 }
 
-Episode fetch_xiaoyuzhou_episode(const Web& web, const std::string& address) {
-  const Json data = xiaoyuzhou_next_data(web.text(address));
+Episode read_xiaoyuzhou_episode(std::string_view html) {
+  const Json data = xiaoyuzhou_next_data(html);
   const Json& value = json_at(data, "props", "pageProps", "episode");
   auto episode = parse_xiaoyuzhou_episode(value, single_show_id);
   if (!episode) throw Error("没有找到这集节目");

@@ -30,20 +30,6 @@ std::optional<std::string> join_site_url(const std::string& base, const std::opt
   return base + text->substr(text->starts_with('/') ? 1 : 0);
 }
 
-MakerFeed read_front_page(std::string_view page, const std::string& site_name) {
-  static const Pattern title_element("<title>([^<]+)</title>");
-  const auto meta = [&](std::string_view name) { return find_text(meta_content_regex(name), page); };
-  const std::string base = deep_read_site_url(site_name);
-  const std::string name = first_of(meta("og:site_name"), meta("og:title"), find_text(title_element, page))
-                               .value_or(fmt::format("{}.{}", site_name, manifest::maker_domain));
-
-  MakerFeed feed(site_name, base, trim(name.substr(0, name.find(" · "))));  // without the tagline
-  if (!feed.show.cover) feed.show.cover = join_site_url(base, meta("og:image"));
-  feed.show.link = base;
-  feed.show.description = first_of(meta("description"), meta("og:description"));
-  return feed;
-}
-
 void parse_deep_read_items(const Json::array_t& items, MakerFeed& feed) {
   const std::string& base = feed.show.feed_url;
   for (const Json& item : items | std::views::take(most_items)) {
@@ -67,6 +53,20 @@ void parse_deep_read_items(const Json::array_t& items, MakerFeed& feed) {
 }
 
 }  // namespace
+
+MakerFeed read_front_page(std::string_view page, const std::string& site_name) {
+  static const Pattern title_element("<title>([^<]+)</title>");
+  const auto meta = [&](std::string_view name) { return find_text(meta_content_regex(name), page); };
+  const std::string base = deep_read_site_url(site_name);
+  const std::string name = first_of(meta("og:site_name"), meta("og:title"), find_text(title_element, page))
+                               .value_or(fmt::format("{}.{}", site_name, manifest::maker_domain));
+
+  MakerFeed feed(site_name, base, trim(name.substr(0, name.find(" · "))));  // without the tagline
+  if (!feed.show.cover) feed.show.cover = join_site_url(base, meta("og:image"));
+  feed.show.link = base;
+  feed.show.description = first_of(meta("description"), meta("og:description"));
+  return feed;
+}
 
 MakerFeed fetch_deep_read_site(const Web& web, const std::string& site_name) {
   const std::string base = deep_read_site_url(site_name);

@@ -34,6 +34,11 @@ export class Program {
     return this.child.pid === undefined ? [] : family(this.child.pid);
   }
 
+  /** The path to a file as the program sees it, which may have mounts of its own. */
+  reach(file: string): string {
+    return join(`/proc/${this.child.pid}/root`, file);
+  }
+
   /** Ends the whole group, and waits until none of it holds a port or writes a file any more. */
   async kill(): Promise<void> {
     const processes = this.processes();
