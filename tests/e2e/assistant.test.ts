@@ -37,10 +37,7 @@ test("a key is saved, a streamed answer seeks the player, and the conversation i
   await playsBeyond(app, 300);
   rest.resolve(", it seems.");
   await app.find(".message-actions", "DeepSeek · deepseek-flash");
-  expect(model.prompts.at(-1)).toMatchObject({
-    key,
-    system: expect.stringContaining("Bees can count."),
-  });
+  expect(model.prompts.at(-1)).toMatchObject({ key, system: expect.stringContaining("Bees can count.") });
 
   model.reply = async function* () {
     yield "Half";
@@ -55,9 +52,7 @@ test("a key is saved, a streamed answer seeks the player, and the conversation i
   const restarted = await openWindow();
   await openTalk(restarted, "问答");
   await restarted.find(".chat-answer");
-  expect(
-    await restarted.texts(".chat-question > p, .chat-answer .prose"),
-  ).toEqual([
+  expect(await restarted.texts(".chat-question > p, .chat-answer .prose")).toEqual([
     "What do bees do?",
     "They count 5:00, it seems.",
     "And wasps?",
@@ -79,10 +74,8 @@ test("the view follows a running answer, except while the user reads further up"
   await app.invoke("set_api_key", { provider: "deepseek", key });
   await openTalk(app, "问答");
   await ask(app, "Go on");
-  const top = () =>
-    app.run(() => document.querySelector(".chat-scroller")?.scrollTop ?? 0);
-  const height = () =>
-    app.run(() => document.querySelector(".chat-scroller")?.scrollHeight ?? 0);
+  const top = () => app.run(() => document.querySelector(".chat-scroller")?.scrollTop ?? 0);
+  const height = () => app.run(() => document.querySelector(".chat-scroller")?.scrollHeight ?? 0);
   await expect.poll(top).toBeGreaterThan(300);
 
   await app.run(() => document.querySelector(".chat-scroller")?.scrollTo(0, 0));
@@ -99,21 +92,14 @@ test("a question stays in the composer while it is being composed or cannot be s
   openWindow,
 }) => {
   await prepareTalk(home, outside);
-  const model = new LanguageModel(
-    outside,
-    ({ messages }) => `Re: ${messages.at(-1)?.content}`,
-  );
+  const model = new LanguageModel(outside, ({ messages }) => `Re: ${messages.at(-1)?.content}`);
   const app = await openWindow();
   await app.invoke("set_api_key", { provider: "deepseek", key });
   await openTalk(app, "问答");
   await app.type(".composer textarea:enabled", "One");
   await app.run(() =>
     document.activeElement?.dispatchEvent(
-      new KeyboardEvent("keydown", {
-        key: "Enter",
-        isComposing: true,
-        bubbles: true,
-      }),
+      new KeyboardEvent("keydown", { key: "Enter", isComposing: true, bubbles: true }),
     ),
   );
   await app.invoke("set_api_key", { provider: "deepseek", key: "" });
@@ -136,9 +122,7 @@ test("a question stays in the composer while it is being composed or cannot be s
   await app.find(".toast", "已复制");
   await app.click(".composer textarea");
   app.press("ctrl+v");
-  await expect
-    .poll(() => app.run(() => document.querySelector("textarea")?.value))
-    .toBe("Re: One more");
+  await expect.poll(() => app.run(() => document.querySelector("textarea")?.value)).toBe("Re: One more");
 });
 
 test("a logged-in agent is picked by itself, answers, and is still chosen after a restart", async ({
@@ -147,9 +131,7 @@ test("a logged-in agent is picked by itself, answers, and is still chosen after 
   openWindow,
 }) => {
   await prepareTalk(home, outside);
-  const tool = new AgentTool(home, "claude", {
-    answer: ["They count ", "[5:00]"],
-  });
+  const tool = new AgentTool(home, "claude", { answer: ["They count ", "[5:00]"] });
   const app = await openWindow(["--tools", tool.folder]);
   await openTalk(app, "问答");
   await app.find(".model-trigger", "Claude Code");
@@ -171,17 +153,10 @@ const hostile = (address: string) => `
   <style>@import "${address}";</style><link rel="stylesheet" href="${address}"><iframe src="${address}"></iframe>
   <svg onload="document.title = 'ran'"><text>drawn</text></svg><video poster="${address}">film</video><form><p>form</p></form>`;
 
-test("a shared guide is only text, and can be replaced by one's own", async ({
-  home,
-  outside,
-  openWindow,
-}) => {
+test("a shared guide is only text, and can be replaced by one's own", async ({ home, outside, openWindow }) => {
   await prepareTalk(home, outside);
   new LanguageModel(outside, () => "## Mine");
-  outside.serve(
-    "/api/v1/guides",
-    JSON.stringify({ text: `## Theirs${hostile(outside.address("/beacon"))}` }),
-  );
+  outside.serve("/api/v1/guides", JSON.stringify({ text: `## Theirs${hostile(outside.address("/beacon"))}` }));
   const app = await openWindow();
   await app.invoke("set_api_key", { provider: "deepseek", key });
   await openTalk(app, "导读");
@@ -190,9 +165,7 @@ test("a shared guide is only text, and can be replaced by one's own", async ({
 
   await app.click("button", "重新生成");
   await app.find(".guide h3", "Mine");
-  await expect
-    .poll(() => outside.requests.some(({ body }) => body.includes("## Mine")))
-    .toBe(true);
+  await expect.poll(() => outside.requests.some(({ body }) => body.includes("## Mine"))).toBe(true);
 });
 
 test("a hostile article runs and loads nothing; what is left of it seeks, links and is read aloud", async ({
@@ -207,37 +180,22 @@ test("a hostile article runs and loads nothing; what is left of it seeks, links 
     <div><h2 id="root" style="background: url(${outside.address("/beacon")})" onclick="document.title = 'ran'">Title</h2></div>
     <blockquote><p><span data-t="5:00">5:00</span>${paragraph}</p></blockquote>
     <a href="javascript:document.title = 'ran'" data-t="x">script</a><a href="https://example.com/" target="_self">web</a>`;
-  execFileSync("sqlite3", [
-    join(home.dataFolder, "vorlane.db"),
-    "UPDATE episodes SET deep = 1",
-  ]);
+  execFileSync("sqlite3", [join(home.dataFolder, "vorlane.db"), "UPDATE episodes SET deep = 1"]);
   const app = await openWindow();
   const [episode] = await app.invoke<{ id: string }[]>("list_episodes");
   // First, because saving a transcript discards the stored article.
   await app.invoke("fetch_official_transcript", { episodeId: episode?.id });
-  await app.invoke("set_blob", {
-    episodeId: episode?.id,
-    kind: "deep-read",
-    data: article,
-  });
+  await app.invoke("set_blob", { episodeId: episode?.id, kind: "deep-read", data: article });
   await openTalk(app, "精读");
   await app.click(".deep-read .ts");
   await playsBeyond(app, 300);
-  expect(
-    await app.run(() =>
-      document.querySelector(".deep-read")?.innerHTML.replace(/\s*\n\s*/g, ""),
-    ),
-  ).toBe(
+  expect(await app.run(() => document.querySelector(".deep-read")?.innerHTML.replace(/\s*\n\s*/g, ""))).toBe(
     `<h2>Title</h2><blockquote><p><span data-t="5:00" class="ts">5:00</span>${paragraph}</p></blockquote><a>script</a><a href="https://example.com/">web</a>`,
   );
   await app.click(".deep-read a", "web");
-  await expect
-    .poll(() => app.desktopActions)
-    .toContain("open https://example.com/");
+  await expect.poll(() => app.desktopActions).toContain("open https://example.com/");
   expect(await app.run(() => document.title)).toBe("Vorlane");
-  expect(
-    outside.requests.filter(({ url }) => url.pathname === "/beacon"),
-  ).toEqual([]);
+  expect(outside.requests.filter(({ url }) => url.pathname === "/beacon")).toEqual([]);
 
   // Without a key, the settings open by themselves.
   await app.click(".read-aloud button", "朗读");
@@ -246,11 +204,7 @@ test("a hostile article runs and loads nothing; what is left of it seeks, links 
   await app.find(".key-saved");
   await app.click(".read-aloud button", "朗读");
   await expect.poll(() => spoken.join(" ")).toBe(`Title ${paragraph}`);
-  await app.until(
-    () => document.querySelector(".read-aloud button")?.textContent === "朗读",
-  );
+  await app.until(() => document.querySelector(".read-aloud button")?.textContent === "朗读");
   expect(await app.texts(".toast")).not.toContain("音频播放失败");
-  expect(await app.run(() => document.querySelector("audio")?.paused)).toBe(
-    true,
-  );
+  expect(await app.run(() => document.querySelector("audio")?.paused)).toBe(true);
 });

@@ -10,8 +10,7 @@ const playing = (app: AppWindow, selector: string, beyond: number) =>
   app.until(
     (element, position) => {
       const media = document.querySelector<HTMLMediaElement>(element);
-      if (!media || media.paused || media.currentTime <= position)
-        return undefined;
+      if (!media || media.paused || media.currentTime <= position) return undefined;
       const { currentTime, playbackRate, volume, currentSrc } = media;
       return { currentTime, playbackRate, volume, currentSrc };
     },
@@ -24,10 +23,7 @@ test("an episode is played, kept for offline, and resumed after a restart withou
   outside,
   openWindow,
 }) => {
-  const feed = servePodcast(outside, {
-    title: "Radio",
-    episodes: [{ title: "Long", seconds: 600 }],
-  });
+  const feed = servePodcast(outside, { title: "Radio", episodes: [{ title: "Long", seconds: 600 }] });
   await prepareLibrary(home, outside, [feed]);
   const app = await openWindow();
   await app.click(".episode-card-body", "Long");
@@ -47,25 +43,16 @@ test("an episode is played, kept for offline, and resumed after a restart withou
   await app.find(".mini-player", "Long");
 
   // Too little for the saving that goes on during playback: only closing can keep it.
-  const before = await playing(
-    app,
-    "audio",
-    (await playing(app, "audio", 0)).currentTime + 2,
-  );
+  const before = await playing(app, "audio", (await playing(app, "audio", 0)).currentTime + 2);
   expect(before.playbackRate).toBeCloseTo(1.15);
   expect(before.volume).toBeCloseTo(0.5 ** 3, 1);
   await app.close();
 
-  outside.on(new URL(before.currentSrc).pathname, (_, response) =>
-    response.writeHead(410).end(),
-  );
+  outside.on(new URL(before.currentSrc).pathname, (_, response) => response.writeHead(410).end());
   const again = await openWindow();
-  const [stored] =
-    await again.invoke<{ progress: number }[]>("recent_episodes");
+  const [stored] = await again.invoke<{ progress: number }[]>("recent_episodes");
   expect(stored?.progress).toBeGreaterThan(before.currentTime - 1);
-  expect(
-    await again.invoke("listening_stats", { since: "2000-01-01" }),
-  ).not.toEqual([]);
+  expect(await again.invoke("listening_stats", { since: "2000-01-01" })).not.toEqual([]);
 
   await again.find(".section-heading", "全部 · 收藏 1");
   await again.click(".continue-card", "Long");
@@ -82,15 +69,8 @@ test("an episode is played, kept for offline, and resumed after a restart withou
   expect(await again.invoke("list_downloads")).toEqual([]);
 });
 
-test("playing a whole show goes from one episode on to the next", async ({
-  home,
-  outside,
-  openWindow,
-}) => {
-  const feed = servePodcast(outside, {
-    title: "Radio",
-    episodes: [{ title: "Short", seconds: 2 }, { title: "Next" }],
-  });
+test("playing a whole show goes from one episode on to the next", async ({ home, outside, openWindow }) => {
+  const feed = servePodcast(outside, { title: "Radio", episodes: [{ title: "Short", seconds: 2 }, { title: "Next" }] });
   await prepareLibrary(home, outside, [feed]);
   const app = await openWindow();
   await app.click(".sidebar-show");
@@ -124,13 +104,9 @@ test("a video plays embedded, floats, fills the screen, and falls back to the di
   await app.click(".ep-play");
   await playing(app, ".docked video.embedded", 0.2);
   await app.click("[aria-label=全屏看视频]");
-  await app.until(
-    () => document.querySelector(".video-dock")?.clientHeight === screen.height,
-  );
+  await app.until(() => document.querySelector(".video-dock")?.clientHeight === screen.height);
   app.press("Escape");
-  await app.until(
-    () => innerHeight < screen.height && !document.querySelector(".theater"),
-  );
+  await app.until(() => innerHeight < screen.height && !document.querySelector(".theater"));
 
   await app.click(".sidebar-item", "首页");
   const floating = await playing(app, ".floating video.embedded", 0);

@@ -19,10 +19,7 @@ test("lines selected by dragging are copied, translated, and saved as posters wh
 }) => {
   serveCaptions(outside, { en: lines });
   serveTranslation(outside, (line) => `共 ${line.length} 个字符。`);
-  const feed = servePodcast(outside, {
-    title: "电视",
-    episodes: [{ title: "Talk", videoId: "video000000" }],
-  });
+  const feed = servePodcast(outside, { title: "电视", episodes: [{ title: "Talk", videoId: "video000000" }] });
   await prepareLibrary(home, outside, [feed], { subtitleMode: "original" });
   const app = await openWindow();
   await app.click(".episode-card-body");
@@ -44,17 +41,8 @@ test("lines selected by dragging are copied, translated, and saved as posters wh
 
   const downloads = join(home.path, "Downloads");
   mkdirSync(downloads);
-  const preview = () =>
-    app.run(() =>
-      document.querySelector(".poster-preview img")?.getAttribute("src"),
-    );
-  for (const [saved, style] of [
-    "杂志",
-    "电影",
-    "书签",
-    "时间码",
-    "经典",
-  ].entries()) {
+  const preview = () => app.run(() => document.querySelector(".poster-preview img")?.getAttribute("src"));
+  for (const [saved, style] of ["杂志", "电影", "书签", "时间码", "经典"].entries()) {
     const before = await preview();
     await app.click(".poster-themes button", style);
     await expect.poll(async () => (await preview()) !== before).toBe(true);
@@ -62,12 +50,9 @@ test("lines selected by dragging are copied, translated, and saved as posters wh
     await expect.poll(() => readdirSync(downloads)).toHaveLength(saved + 1);
   }
   await app.find(".toast", "已保存到 下载/Vorlane 摘句 共 4 个字符");
-  const codes = execFileSync(
-    "zbarimg",
-    ["--quiet", "--raw", "--nodbus", ...readdirSync(downloads)],
-    { cwd: downloads, encoding: "utf8" },
-  );
-  expect(codes).toBe(
-    "https://www.youtube.com/watch?v=video000000&t=5s\n".repeat(5),
-  );
+  const codes = execFileSync("zbarimg", ["--quiet", "--raw", "--nodbus", ...readdirSync(downloads)], {
+    cwd: downloads,
+    encoding: "utf8",
+  });
+  expect(codes).toBe("https://www.youtube.com/watch?v=video000000&t=5s\n".repeat(5));
 });

@@ -10,19 +10,11 @@ import type { StandIn } from "./support/standIn";
 const enter = "\uE007";
 
 const serveShow = (outside: StandIn, title: string, feedUrl?: string) =>
-  servePodcast(outside, {
-    title,
-    feedUrl,
-    episodes: [{ title: `${title} one` }],
-  });
+  servePodcast(outside, { title, feedUrl, episodes: [{ title: `${title} one` }] });
 
 const subscribed = (app: AppWindow) =>
   expect.poll(() =>
-    app.run(() =>
-      [...document.querySelectorAll<HTMLElement>(".sidebar-show")].map(
-        ({ title }) => title,
-      ),
-    ),
+    app.run(() => [...document.querySelectorAll<HTMLElement>(".sidebar-show")].map(({ title }) => title)),
   );
 
 test("the first start brings a few shows, which lead to more, and no later start brings them back", async ({
@@ -64,29 +56,16 @@ test("the first start brings a few shows, which lead to more, and no later start
   expect(await again.texts(".welcome-card")).toEqual([]);
 });
 
-test("shows are added by link, by search and from a file", async ({
-  home,
-  outside,
-  openWindow,
-}) => {
+test("shows are added by link, by search and from a file", async ({ home, outside, openWindow }) => {
   const pasted = serveShow(outside, "Pasted");
-  serveDirectory(outside, [
-    {
-      title: "星空夜话",
-      author: "小林",
-      feedUrl: serveShow(outside, "星空夜话"),
-    },
-  ]);
+  serveDirectory(outside, [{ title: "星空夜话", author: "小林", feedUrl: serveShow(outside, "星空夜话") }]);
   const outlines = Object.entries({
     Pasted: pasted,
     Imported: serveShow(outside, "Imported"),
     Declined: serveShow(outside, "Declined"),
     Gone: outside.address("/gone.xml"),
   }).map(([title, feed]) => `<outline text="${title}" xmlUrl="${feed}"/>`);
-  const file = home.write(
-    "shows.opml",
-    `<opml><body>${outlines.join("")}</body></opml>`,
-  );
+  const file = home.write("shows.opml", `<opml><body>${outlines.join("")}</body></opml>`);
   serveTranslation(outside);
   await prepareLibrary(home, outside, []);
   const app = await openWindow();
@@ -100,9 +79,7 @@ test("shows are added by link, by search and from a file", async ({
   await app.type(".top-bar input", "星空");
   await app.click(".top-results button", "订阅");
   await app.find(".toast", "已订阅「星空夜话」");
-  const lastSearch = outside.requests.findLast(
-    ({ url }) => url.pathname === "/search",
-  );
+  const lastSearch = outside.requests.findLast(({ url }) => url.pathname === "/search");
   expect(lastSearch?.url.searchParams.get("country")).toBe("CN");
 
   await app.click("[aria-label=添加节目]");
@@ -130,18 +107,12 @@ test("a show's episodes are found by month and by what is said, and its markup s
     title: `Garden ${markup}`,
     description: `About plants ${markup}`,
     episodes: [
-      {
-        title: `Roses ${markup}`,
-        published: new Date("2024-05-15"),
-        notes: `On thorns ${markup}`,
-      },
+      { title: `Roses ${markup}`, published: new Date("2024-05-15"), notes: `On thorns ${markup}` },
       {
         title: "Trees",
         published: new Date("2024-03-15"),
         transcript: Array.from({ length: 20 }, (_, line) =>
-          line === 12
-            ? "The hawthorn flowers early in the year."
-            : `This is sentence number ${line} of the talk.`,
+          line === 12 ? "The hawthorn flowers early in the year." : `This is sentence number ${line} of the talk.`,
         ),
       },
       { title: "Moss", published: new Date("2023-11-15") },
@@ -168,9 +139,7 @@ test("a show's episodes are found by month and by what is said, and its markup s
   await app.find(".show-search input:focus");
   app.press("t", "h", "o", "r", "n");
   await app.find(".show-search-summary", "找到 2 集");
-  await expect
-    .poll(() => app.texts(".episode-row mark"))
-    .toEqual(["thorn", "thorn"]);
+  await expect.poll(() => app.texts(".episode-row mark")).toEqual(["thorn", "thorn"]);
   expect(await app.texts(".planted")).toEqual([]);
 
   await app.click(".episode-row", "字幕 1:00");

@@ -8,10 +8,8 @@ import type { AppWindow } from "./support/appWindow";
 import { test } from "./support/fixtures";
 import { prepareLibrary } from "./support/library";
 
-const sentence = (number: number) =>
-  `This is sentence number ${number} of a long and winding talk.`;
-const sentences = (count: number) =>
-  Array.from({ length: count }, (_, number) => sentence(number));
+const sentence = (number: number) => `This is sentence number ${number} of a long and winding talk.`;
+const sentences = (count: number) => Array.from({ length: count }, (_, number) => sentence(number));
 
 const activeLineIsCentred = (app: AppWindow) =>
   app.until(() => {
@@ -28,10 +26,7 @@ test("a published transcript is translated, followed, searched and still there a
   openWindow,
 }) => {
   const transcript = sentences(200);
-  const feed = servePodcast(outside, {
-    title: "电台",
-    episodes: [{ title: "长谈", seconds: 1000, transcript }],
-  });
+  const feed = servePodcast(outside, { title: "电台", episodes: [{ title: "长谈", seconds: 1000, transcript }] });
   const sent = serveTranslation(outside);
   await prepareLibrary(home, outside, [feed], { subtitleMode: "original" });
   const app = await openWindow();
@@ -67,11 +62,8 @@ test("a published transcript is translated, followed, searched and still there a
   await app.close();
 
   const again = await openWindow();
-  const [{ id } = { id: "" }] =
-    await again.invoke<{ id: string }[]>("list_episodes");
-  expect(
-    JSON.parse(await again.invoke("get_blob", { episodeId: id, kind: "zh" })),
-  ).toEqual(transcript.map(inChinese));
+  const [{ id } = { id: "" }] = await again.invoke<{ id: string }[]>("list_episodes");
+  expect(JSON.parse(await again.invoke("get_blob", { episodeId: id, kind: "zh" }))).toEqual(transcript.map(inChinese));
   await again.click(".sidebar-show");
   await again.click(".episode-row");
   await again.find(".line-translation", inChinese(sentence(0)));
@@ -123,22 +115,12 @@ test("a language model translates by the glossary that it prepared and the user 
 }) => {
   new LanguageModel(outside, ({ system, messages: [message] }) => {
     const { lines } = JSON.parse(message?.content ?? "");
-    if (!lines)
-      return JSON.stringify({
-        summary: "一场长谈",
-        terms: [{ src: "talk", zh: "谈话" }],
-      });
+    if (!lines) return JSON.stringify({ summary: "一场长谈", terms: [{ src: "talk", zh: "谈话" }] });
     const rendering = /^talk → (.*)$/m.exec(system)?.[1] ?? "无术语";
-    const t = lines.map(({ id }: { id: number }) => ({
-      id,
-      text: `${rendering} ${id}`,
-    }));
+    const t = lines.map(({ id }: { id: number }) => ({ id, text: `${rendering} ${id}` }));
     return `\`\`\`json\n${JSON.stringify({ t })}\n\`\`\``;
   });
-  const feed = servePodcast(outside, {
-    title: "电台",
-    episodes: [{ title: "长谈", transcript: sentences(32) }],
-  });
+  const feed = servePodcast(outside, { title: "电台", episodes: [{ title: "长谈", transcript: sentences(32) }] });
   await prepareLibrary(home, outside, [feed]);
   const app = await openWindow();
   await app.invoke("set_api_key", { provider: "deepseek", key: "secret" });
@@ -160,31 +142,22 @@ test("the reading settings apply at once, and nothing waits for a font whose hos
   openWindow,
 }) => {
   outside.on("/font.css", () => {});
-  const feed = servePodcast(outside, {
-    title: "电台",
-    episodes: [{ title: "长谈", transcript: sentences(3) }],
-  });
+  const feed = servePodcast(outside, { title: "电台", episodes: [{ title: "长谈", transcript: sentences(3) }] });
   await prepareLibrary(home, outside, [feed], { subtitleMode: "original" });
   const app = await openWindow();
   // The page asks over https, which no stand-in can answer, so its request is turned aside.
   await app.run((address) => {
     Object.defineProperty(HTMLLinkElement.prototype, "href", {
       set(wanted: string) {
-        this.setAttribute(
-          "href",
-          wanted.startsWith("https:") ? address : wanted,
-        );
+        this.setAttribute("href", wanted.startsWith("https:") ? address : wanted);
       },
     });
   }, outside.address("/font.css"));
 
   await app.click(".sidebar button", "设置");
   await app.click("dialog button", "字幕");
-  for (const choice of ["霞鹜文楷", "特大", "提前显示下一句"])
-    await app.click(".reading-panel label", choice);
-  await expect
-    .poll(() => outside.requests.map(({ url }) => url.pathname))
-    .toContain("/font.css");
+  for (const choice of ["霞鹜文楷", "特大", "提前显示下一句"]) await app.click(".reading-panel label", choice);
+  await expect.poll(() => outside.requests.map(({ url }) => url.pathname)).toContain("/font.css");
   app.press("Escape");
 
   await app.click(".episode-card-body");

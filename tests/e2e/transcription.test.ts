@@ -15,18 +15,13 @@ test("a model's download is cancelled, and the real worker transcribes with anot
 }) => {
   plantToneModel(home);
   serveTranslation(outside);
-  outside.on(
-    "/ggerganov/whisper.cpp/resolve/main/ggml-small-q5_1.bin",
-    (_, response) => {
-      const megabyte = Buffer.alloc(2 ** 20);
-      response.writeHead(200, { "Content-Length": 1000 * megabyte.length });
-      const trickle = setInterval(() => response.write(megabyte), 100);
-      response.on("close", () => clearInterval(trickle));
-    },
-  );
-  await prepareLibrary(home, outside, [servePodcast(outside, podcast)], {
-    asrModel: "small",
+  outside.on("/ggerganov/whisper.cpp/resolve/main/ggml-small-q5_1.bin", (_, response) => {
+    const megabyte = Buffer.alloc(2 ** 20);
+    response.writeHead(200, { "Content-Length": 1000 * megabyte.length });
+    const trickle = setInterval(() => response.write(megabyte), 100);
+    response.on("close", () => clearInterval(trickle));
   });
+  await prepareLibrary(home, outside, [servePodcast(outside, podcast)], { asrModel: "small" });
   const app = await openWindow();
   await app.click(".episode-card-body");
   await app.find(".generation-hint", "约 181 MB");
@@ -48,15 +43,11 @@ test("a cloud transcription fails, shows live lines, is cancelled, and is handed
 }) => {
   plantToneModel(home);
   const route = "/v1/audio/transcriptions";
-  outside.on(route, (_, response) =>
-    response.writeHead(400).end("No such model"),
-  );
+  outside.on(route, (_, response) => response.writeHead(400).end("No such model"));
   await prepareLibrary(home, outside, [servePodcast(outside, podcast)], {
     subtitleMode: "original",
     asrEngine: "local-server",
-    cloudAsr: {
-      "local-server": { baseUrl: outside.address("/v1"), chunkSecs: 16 },
-    },
+    cloudAsr: { "local-server": { baseUrl: outside.address("/v1"), chunkSecs: 16 } },
   });
   const app = await openWindow();
   await app.click(".episode-card-body");
@@ -67,8 +58,7 @@ test("a cloud transcription fails, shows live lines, is cancelled, and is handed
   // Only the first piece of audio, which is the longer one, is ever answered.
   outside.on(route, ({ body }, response) => {
     const seconds = body.length / 32_000;
-    if (seconds > 10)
-      response.end(JSON.stringify({ text: "Heard in the cloud." }));
+    if (seconds > 10) response.end(JSON.stringify({ text: "Heard in the cloud." }));
   });
   await app.click(".ep-panel button", "生成字幕");
   await app.find(".line.newest", "Heard in the cloud.");

@@ -17,11 +17,7 @@ export default async function (): Promise<Figure[]> {
   const outside = await StandIn.start();
   try {
     await fillLibrary(home, outside);
-    return [
-      await launchToHome(home, outside),
-      await redrawnByTime(home, outside),
-      ...entryModule(),
-    ];
+    return [await launchToHome(home, outside), await redrawnByTime(home, outside), ...entryModule()];
   } finally {
     await outside.close();
     home.remove();
@@ -50,11 +46,7 @@ async function launchToHome(home: Home, outside: StandIn): Promise<Figure> {
   home.environment.all_proxy = "http://127.0.0.1:1";
   home.environment.no_proxy = "localhost,127.0.0.1";
   const cardsDrawn = () =>
-    new Promise((resolve) =>
-      outside.on("/episode.png", (_, response) =>
-        resolve(response.writeHead(404).end()),
-      ),
-    );
+    new Promise((resolve) => outside.on("/episode.png", (_, response) => resolve(response.writeHead(404).end())));
   const ours: number[] = [];
   const empty: number[] = [];
   for (let round = 0; round < 7; round++) {
@@ -76,9 +68,7 @@ async function redrawnByTime(home: Home, outside: StandIn): Promise<Figure> {
   try {
     await app.click(".episode-card-body");
     await app.click(".ep-play");
-    await app.until(
-      () => (document.querySelector("audio")?.currentTime ?? 0) > 1,
-    );
+    await app.until(() => (document.querySelector("audio")?.currentTime ?? 0) > 1);
     let measured = 0;
     for (const [item, list] of [
       [".sidebar-item", ".episode-card"],
@@ -88,12 +78,7 @@ async function redrawnByTime(home: Home, outside: StandIn): Promise<Figure> {
       await app.find(list);
       measured += await app.run(countRedrawn);
     }
-    return {
-      name: "elements of the lists and the sidebar redrawn during playback",
-      unit: "",
-      measured,
-      limit: 0,
-    };
+    return { name: "elements of the lists and the sidebar redrawn during playback", unit: "", measured, limit: 0 };
   } finally {
     await app.kill();
   }
@@ -101,52 +86,30 @@ async function redrawnByTime(home: Home, outside: StandIn): Promise<Figure> {
 
 /** Runs in the page. React keeps an element's properties on it, and makes new ones whenever it renders the element. */
 async function countRedrawn() {
-  const pause = (ms: number) =>
-    new Promise((resolve) => setTimeout(resolve, ms));
+  const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
   const propertiesOf = (element: Element) =>
-    Object.entries(element).find(([key]) =>
-      key.startsWith("__reactProps"),
-    )?.[1];
+    Object.entries(element).find(([key]) => key.startsWith("__reactProps"))?.[1];
   await pause(1500); // What the view asked for on opening has been answered by then.
-  const before = [...document.querySelectorAll(".app *")].map(
-    (element) => [element, propertiesOf(element)] as const,
-  );
+  const before = [...document.querySelectorAll(".app *")].map((element) => [element, propertiesOf(element)] as const);
   await pause(3000);
   const redrawn = before.filter(
-    ([element, properties]) =>
-      !element.isConnected || propertiesOf(element) !== properties,
+    ([element, properties]) => !element.isConnected || propertiesOf(element) !== properties,
   );
-  if (
-    !redrawn.some(([element]) => element.matches(".mini-player .progress-bar"))
-  )
-    throw new Error(
-      "Not even the mini player's progress was seen to be redrawn",
-    );
-  return redrawn.filter(([element]) => element.closest(".sidebar, .main-area"))
-    .length;
+  if (!redrawn.some(([element]) => element.matches(".mini-player .progress-bar")))
+    throw new Error("Not even the mini player's progress was seen to be redrawn");
+  return redrawn.filter(([element]) => element.closest(".sidebar, .main-area")).length;
 }
 
 function entryModule(): Figure[] {
   const read = (file: string) => readFileSync(built(`pages/${file}`), "utf8");
   // The entry module and the chunks that it imports at once.
-  const scripts = [
-    ...read("index.html").matchAll(/(?:src|href)="([^"]+\.js)"/g),
-  ]
+  const scripts = [...read("index.html").matchAll(/(?:src|href)="([^"]+\.js)"/g)]
     .map(([, file = ""]) => read(file))
     .join("");
   // A text of hls.js, of the QR library and of the statistics view's markup.
-  const onDemand = [
-    "hlsManifestParsed",
-    "Invalid QR Code version",
-    "stats-card",
-  ];
+  const onDemand = ["hlsManifestParsed", "Invalid QR Code version", "stats-card"];
   return [
-    {
-      name: "entry module",
-      unit: "KB",
-      measured: Buffer.byteLength(scripts) / 1024,
-      limit: 800,
-    },
+    { name: "entry module", unit: "KB", measured: Buffer.byteLength(scripts) / 1024, limit: 800 },
     {
       name: "of hls.js, the QR library and the statistics, in the entry module",
       unit: "",

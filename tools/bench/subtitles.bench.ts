@@ -19,17 +19,13 @@ function storeTranscripts(home: Home) {
       end: start + 1,
       text: `Sentence ${start} goes on for about as long as people talk between two breaths.`,
     }));
-    const items = numbers.map(
-      (number) => `第 ${number} 句话，差不多就是两次换气之间说的那么长。`,
-    );
+    const items = numbers.map((number) => `第 ${number} 句话，差不多就是两次换气之间说的那么长。`);
     const episode = `FROM episodes WHERE title = '${titleOf(size)}'`;
     return `INSERT INTO transcripts (episode_id, source, language, segments, created_at)
         SELECT id, 'rss', 'en', '${JSON.stringify(segments)}', 0 ${episode};
       INSERT INTO blobs (episode_id, kind, data) SELECT id, 'zh', '${JSON.stringify(items)}' ${episode};`;
   });
-  execFileSync("sqlite3", [join(home.dataFolder, "vorlane.db")], {
-    input: statements.join(""),
-  });
+  execFileSync("sqlite3", [join(home.dataFolder, "vorlane.db")], { input: statements.join("") });
 }
 
 async function play(app: AppWindow, size: number) {
@@ -45,9 +41,7 @@ async function play(app: AppWindow, size: number) {
 /** From a click on the tab to the frame after the lines are there. */
 async function openingTime() {
   const frame = () => new Promise(requestAnimationFrame);
-  const tabs = document.querySelectorAll<HTMLElement>(
-    ".ep-panel-tabs [role=tab]",
-  );
+  const tabs = document.querySelectorAll<HTMLElement>(".ep-panel-tabs [role=tab]");
   tabs[1]?.click();
   await new Promise((resolve) => setTimeout(resolve, 300));
   await frame();
@@ -62,23 +56,17 @@ async function openingTime() {
 async function frameTime() {
   const start = await new Promise<number>(requestAnimationFrame);
   let frames = 1;
-  while ((await new Promise<number>(requestAnimationFrame)) - start < 4000)
-    frames++;
+  while ((await new Promise<number>(requestAnimationFrame)) - start < 4000) frames++;
   return (performance.now() - start) / frames;
 }
 
 /** React leaves the properties of its last rendering on each element, as a new object every time. */
 async function rowsRenderedByNextLine() {
   const rows = [...document.querySelectorAll(".line")];
-  const rendering = (row: Element) =>
-    Object.entries(row).find(([key]) => key.startsWith("__reactProps"))?.[1];
+  const rendering = (row: Element) => Object.entries(row).find(([key]) => key.startsWith("__reactProps"))?.[1];
   const before = rows.map(rendering);
   const active = document.querySelector(".line.active");
-  await new Promise((onChange) =>
-    new MutationObserver(onChange).observe(active ?? document, {
-      attributes: true,
-    }),
-  );
+  await new Promise((onChange) => new MutationObserver(onChange).observe(active ?? document, { attributes: true }));
   return rows.filter((row, index) => rendering(row) !== before[index]).length;
 }
 
@@ -86,17 +74,9 @@ async function rowsRenderedByNextLine() {
 async function linesMissedBySelection(size: number) {
   const blocks = [...document.querySelectorAll(".line-block")];
   const [first = document, last = document] = [blocks[0], blocks.at(-1)];
-  getSelection()?.setBaseAndExtent(
-    first,
-    0,
-    last.parentNode ?? last,
-    blocks.length,
-  );
+  getSelection()?.setBaseAndExtent(first, 0, last.parentNode ?? last, blocks.length);
   const deadline = performance.now() + 30_000;
-  while (
-    document.querySelector(".line-block:empty") &&
-    performance.now() < deadline
-  )
+  while (document.querySelector(".line-block:empty") && performance.now() < deadline)
     await new Promise(requestAnimationFrame);
   const selected = String(getSelection()).match(/Sentence/g)?.length ?? 0;
   getSelection()?.removeAllRanges();
@@ -106,13 +86,8 @@ async function linesMissedBySelection(size: number) {
 export default async function (): Promise<Figure[]> {
   const home = new Home();
   const outside = await StandIn.start();
-  const episodes = sizes.map((size) => ({
-    title: titleOf(size),
-    seconds: 300,
-  }));
-  await prepareLibrary(home, outside, [
-    servePodcast(outside, { title: "电台", episodes }),
-  ]);
+  const episodes = sizes.map((size) => ({ title: titleOf(size), seconds: 300 }));
+  await prepareLibrary(home, outside, [servePodcast(outside, { title: "电台", episodes })]);
   storeTranscripts(home);
   const app = await AppWindow.open(home, outside);
 
@@ -124,8 +99,7 @@ export default async function (): Promise<Figure[]> {
     for (let round = 0; round < 3; round++) {
       for (const size of sizes) {
         await play(app, size);
-        for (let turn = 0; turn < 3; turn++)
-          record(`opening ${size}`, await app.run(openingTime));
+        for (let turn = 0; turn < 3; turn++) record(`opening ${size}`, await app.run(openingTime));
         if (size === 300) continue;
         record(`frame ${size}`, await app.run(frameTime));
         record(`missed ${size}`, await app.run(linesMissedBySelection, size));
@@ -139,11 +113,7 @@ export default async function (): Promise<Figure[]> {
     home.remove();
   }
 
-  const worst = (name: string) =>
-    ({
-      unit: "",
-      measured: Math.max(...(samples[`${name} 3000`] ?? [])),
-    }) as const;
+  const worst = (name: string) => ({ unit: "", measured: Math.max(...(samples[`${name} 3000`] ?? [])) }) as const;
   const against = (size: number, name: string) =>
     ({
       unit: "ms",
@@ -152,25 +122,9 @@ export default async function (): Promise<Figure[]> {
     }) as const;
   return [
     { name: "rows rendered when the line changes", ...worst("rows"), limit: 2 },
-    {
-      name: "frame time, 3,000 lines / 100",
-      ...against(100, "frame"),
-      limit: 1.2,
-    },
-    {
-      name: "the same once every line was drawn",
-      ...against(100, "drawn"),
-      limit: 1.2,
-    },
-    {
-      name: "opening the pane, 3,000 lines / 300",
-      ...against(300, "opening"),
-      limit: 3,
-    },
-    {
-      name: "lines missed by a selection of 3,000",
-      ...worst("missed"),
-      limit: 0,
-    },
+    { name: "frame time, 3,000 lines / 100", ...against(100, "frame"), limit: 1.2 },
+    { name: "the same once every line was drawn", ...against(100, "drawn"), limit: 1.2 },
+    { name: "opening the pane, 3,000 lines / 300", ...against(300, "opening"), limit: 3 },
+    { name: "lines missed by a selection of 3,000", ...worst("missed"), limit: 0 },
   ];
 }

@@ -7,28 +7,19 @@ import { Button } from "../ui/Button";
 import { EmptyState } from "../ui/EmptyState";
 
 function connect() {
-  if (!currentSettings().chatProvider)
-    changeSettings({ chatProvider: "deepseek" });
+  if (!currentSettings().chatProvider) changeSettings({ chatProvider: "deepseek" });
   openSettings("model");
 }
 
 /** Asks the user to set a model up. Once they put that off, it gives way to its children. */
-export function ConnectCard({
-  what,
-  children,
-}: {
-  what: string;
-  children: ReactNode;
-}) {
+export function ConnectCard({ what, children }: { what: string; children: ReactNode }) {
   const [putOff, setPutOff] = useState(false);
   if (putOff) return children;
   return (
     <EmptyState
       drawing="plug"
       title={translate("{what}还差一个模型", { what })}
-      note={translate(
-        "推荐 DeepSeek，国内直连，一集约 ¥0.1。Key 只保存在本机。",
-      )}
+      note={translate("推荐 DeepSeek，国内直连，一集约 ¥0.1。Key 只保存在本机。")}
     >
       <div className="row">
         <Button variant="primary" onClick={connect}>

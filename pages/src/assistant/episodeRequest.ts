@@ -15,43 +15,26 @@ const longestContext = 400_000;
 export class SetupError extends Error {}
 
 /** Answers the provider to ask about the episode, or throws what is still missing. */
-export async function chatPreconditions(
-  episode: Episode,
-): Promise<ProviderEntry> {
-  if (!entryOf("transcripts", episode.id))
-    throw new Error(translate("需要先有字幕才能提问"));
+export async function chatPreconditions(episode: Episode): Promise<ProviderEntry> {
+  if (!entryOf("transcripts", episode.id)) throw new Error(translate("需要先有字幕才能提问"));
   const provider = providerFor(currentSettings(), "chat");
   if (!provider || (provider.protocol !== "cli" && !provider.model))
     throw new SetupError(translate("请先在设置里选择模型"));
   if (provider.needsKey && !(await hasKey(provider.id)))
-    throw new SetupError(
-      translate("请先在设置里填写「{name}」的 API Key", {
-        name: translate(provider.name),
-      }),
-    );
+    throw new SetupError(translate("请先在设置里填写「{name}」的 API Key", { name: translate(provider.name) }));
   return provider;
 }
 
 /** The transcript as a model reads it. One that is too long loses its translation first, and only then its end. */
-export function transcriptContext(
-  segments: Segment[],
-  translations: TranslatedLines = [],
-): string {
-  const lines = segments.map(
-    ({ start, text }) => `[${formatClock(start)}] ${text}`,
-  );
+export function transcriptContext(segments: Segment[], translations: TranslatedLines = []): string {
+  const lines = segments.map(({ start, text }) => `[${formatClock(start)}] ${text}`);
   const bilingual = lines
-    .map((line, index) =>
-      translations[index] ? `${line} ｜ ${translations[index]}` : line,
-    )
+    .map((line, index) => (translations[index] ? `${line} ｜ ${translations[index]}` : line))
     .join("\n");
-  return bilingual.length <= longestContext
-    ? bilingual
-    : lines.join("\n").slice(0, longestContext);
+  return bilingual.length <= longestContext ? bilingual : lines.join("\n").slice(0, longestContext);
 }
 
-export const languageName = () =>
-  languages.find(({ id }) => id === currentLanguage())?.name;
+export const languageName = () => languages.find(({ id }) => id === currentLanguage())?.name;
 
 function systemText(episode: Episode, instruction: string) {
   const context = transcriptContext(
@@ -80,20 +63,14 @@ ${context}
 - 涉及人名、公司、术语时，第一次出现给出中文并保留英文原文。${instruction && preferences}`;
 }
 
-interface EpisodeRequest
-  extends Pick<LlmOptions, "provider" | "onDelta" | "signal"> {
+interface EpisodeRequest extends Pick<LlmOptions, "provider" | "onDelta" | "signal"> {
   episode: Episode;
   history: Message[];
   /** The user's standing instruction. */
   instruction?: string;
 }
 
-export const episodeRequest = ({
-  episode,
-  history,
-  instruction = "",
-  ...options
-}: EpisodeRequest) =>
+export const episodeRequest = ({ episode, history, instruction = "", ...options }: EpisodeRequest) =>
   requestAnswer({
     ...options,
     system: systemText(episode, instruction.trim()),
@@ -112,7 +89,6 @@ export async function requestAnswer(options: LlmOptions): Promise<string> {
     },
   });
   const text = answer.trim() ? answer : drawn;
-  if (!text.trim())
-    throw new Error(translate("模型没有返回内容，请重试或换一个模型"));
+  if (!text.trim()) throw new Error(translate("模型没有返回内容，请重试或换一个模型"));
   return text;
 }

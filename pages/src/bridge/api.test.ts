@@ -5,22 +5,20 @@ import { api } from "./api";
 import type { ChatRequest } from "./records";
 import type { Shell } from "./shell";
 
-const quotedIn = (source: string) =>
-  [...source.matchAll(/"([^"]+)"/g)].map(([, text]) => text);
+const quotedIn = (source: string) => [...source.matchAll(/"([^"]+)"/g)].map(([, text]) => text);
 
 /** The program's own commands, each with its argument keys. */
 const table = new Map(
-  [...commandsSource.matchAll(/commands\.a?sync\("(\w+)"([^;]*);/g)].map(
-    ([, name = "", rest = ""]) => [name, quotedIn(rest).sort()],
-  ),
+  [...commandsSource.matchAll(/commands\.a?sync\("(\w+)"([^;]*);/g)].map(([, name = "", rest = ""]) => [
+    name,
+    quotedIn(rest).sort(),
+  ]),
 );
 
 /** What each method of the wrapper sends. */
 function wrapped() {
   const sent = new Map<string, string[]>();
-  window.__VORLANE__ = {
-    invoke: async (name, args = {}) => sent.set(name, Object.keys(args).sort()),
-  } as Shell;
+  window.__VORLANE__ = { invoke: async (name, args = {}) => sent.set(name, Object.keys(args).sort()) } as Shell;
   // Only `llmChat` passes its parameter on as the arguments; the others name their keys whatever they are given.
   const request: Record<keyof ChatRequest, null> = {
     requestId: null,
@@ -30,14 +28,12 @@ function wrapped() {
     maxTokens: null,
     jsonMode: null,
   };
-  for (const method of Object.values(api))
-    Reflect.apply(method, api, [request]);
+  for (const method of Object.values(api)) Reflect.apply(method, api, [request]);
   return sent;
 }
 
 test("the wrapper names exactly the commands that the page is permitted to call", () => {
-  const [, permitted = ""] =
-    /own_commands\[\] = \{([^}]*)\}/.exec(permissionsSource) ?? [];
+  const [, permitted = ""] = /own_commands\[\] = \{([^}]*)\}/.exec(permissionsSource) ?? [];
   expect([...wrapped().keys()].sort()).toEqual(quotedIn(permitted).sort());
 });
 

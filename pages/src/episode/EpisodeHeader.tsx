@@ -1,9 +1,4 @@
-import {
-  Bookmark,
-  Globe,
-  PanelRightOpen,
-  SquareArrowOutUpRight,
-} from "lucide-react";
+import { Bookmark, Globe, PanelRightOpen, SquareArrowOutUpRight } from "lucide-react";
 import type { Episode } from "../bridge/records";
 import { translate } from "../i18n/translate";
 import { toggleFavorite, useIsFavorite } from "../player/queue";
@@ -32,11 +27,7 @@ export function EpisodeHeader({ episode }: { episode: Episode }) {
       <p className="ep-facts ellipsis muted">{facts}</p>
       <div className="ep-actions">
         {!panelOpen && (
-          <IconButton
-            icon={PanelRightOpen}
-            label={translate("显示字幕栏（⌘\\）")}
-            onClick={togglePanel}
-          />
+          <IconButton icon={PanelRightOpen} label={translate("显示字幕栏（⌘\\）")} onClick={togglePanel} />
         )}
         <IconButton
           icon={Bookmark}
@@ -71,13 +62,5 @@ function SourceButton({ episode }: { episode: Episode }) {
       />
     );
   }
-  return (
-    link && (
-      <IconButton
-        icon={Globe}
-        label={translate("节目网页")}
-        onClick={() => openLink(link)}
-      />
-    )
-  );
+  return link && <IconButton icon={Globe} label={translate("节目网页")} onClick={() => openLink(link)} />;
 }

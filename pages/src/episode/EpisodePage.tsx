@@ -1,10 +1,4 @@
-import {
-  type ReactNode,
-  useCallback,
-  useEffect,
-  useMemo,
-  useState,
-} from "react";
+import { type ReactNode, useCallback, useEffect, useMemo, useState } from "react";
 import type { Episode } from "../bridge/records";
 import { TopBar } from "../home/TopBar";
 import { translate } from "../i18n/translate";
@@ -15,13 +9,7 @@ import { classes } from "../ui/classes";
 import { Skeleton } from "../ui/Loading";
 import { useAnswer } from "../ui/useAnswer";
 import { EpisodeHeader } from "./EpisodeHeader";
-import {
-  fetchEpisode,
-  initialMedium,
-  type Medium,
-  offerToPlayer,
-  servedAs,
-} from "./opening";
+import { fetchEpisode, initialMedium, type Medium, offerToPlayer, servedAs } from "./opening";
 import { PlayerArea } from "./PlayerArea";
 import { ShowNotes } from "./ShowNotes";
 import { SidePanel } from "./SidePanel";
@@ -29,21 +17,14 @@ import "./EpisodePage.css";
 
 export function EpisodePage({ id }: { id: string }) {
   const episode = useAnswer(useCallback(() => fetchEpisode(id), [id]));
-  return (
-    <Columns>
-      {episode ? <OpenedEpisode episode={episode} /> : <EpisodeSkeleton />}
-    </Columns>
-  );
+  return <Columns>{episode ? <OpenedEpisode episode={episode} /> : <EpisodeSkeleton />}</Columns>;
 }
 
 /** Apart from the page, so that dragging the splitter draws nothing inside it again. */
 function Columns({ children }: { children: ReactNode }) {
   const width = useLayout(({ panel, panelOpen }) => (panelOpen ? panel : 0));
   return (
-    <div
-      className={classes("ep-body", width === 0 && "panel-collapsed")}
-      style={{ "--panel-w": `${width}px` }}
-    >
+    <div className={classes("ep-body", width === 0 && "panel-collapsed")} style={{ "--panel-w": `${width}px` }}>
       {children}
     </div>
   );
@@ -54,10 +35,7 @@ function OpenedEpisode({ episode }: { episode: Episode }) {
   const served = useMemo(() => servedAs(episode, medium), [episode, medium]);
   useTranscriptUpkeep(episode);
 
-  useEffect(
-    () => offerToPlayer(servedAs(episode, initialMedium(episode))),
-    [episode],
-  );
+  useEffect(() => offerToPlayer(servedAs(episode, initialMedium(episode))), [episode]);
 
   function switchMedium(next: Medium) {
     setMedium(next);
@@ -70,11 +48,7 @@ function OpenedEpisode({ episode }: { episode: Episode }) {
         <TopBar />
         <article className="ep-content">
           <EpisodeHeader episode={episode} />
-          <PlayerArea
-            episode={episode}
-            served={served}
-            onSwitchMedium={switchMedium}
-          />
+          <PlayerArea episode={episode} served={served} onSwitchMedium={switchMedium} />
           <ShowNotes episode={episode} served={served} />
         </article>
       </div>
@@ -87,11 +61,7 @@ function EpisodeSkeleton() {
   return (
     <div className="ep-left">
       <TopBar />
-      <div
-        className="ep-content"
-        role="status"
-        aria-label={translate("正在打开")}
-      >
+      <div className="ep-content" role="status" aria-label={translate("正在打开")}>
         <Skeleton width="30%" />
         <Skeleton width="75%" height={26} />
         <Skeleton height="auto" aspectRatio="16 / 9" borderRadius={12} />

@@ -62,12 +62,7 @@ export function PlayerArea({ episode, served, onSwitchMedium }: Props) {
       {isCurrent ? (
         <FollowingControls />
       ) : (
-        <Button
-          variant="primary"
-          icon={Play}
-          className="ep-play"
-          onClick={() => toggleEpisode(served)}
-        >
+        <Button variant="primary" icon={Play} className="ep-play" onClick={() => toggleEpisode(served)}>
           {translate("播放这一集")}
         </Button>
       )}
@@ -75,19 +70,9 @@ export function PlayerArea({ episode, served, onSwitchMedium }: Props) {
   );
 }
 
-function AudioStage({
-  episode,
-  hasAudio,
-}: {
-  episode: Episode;
-  hasAudio: boolean;
-}) {
-  const playing = useApp(
-    (state) => state.playing && state.current?.id === episode.id,
-  );
-  const waitsInVain = useApp(
-    (state) => !hasAudio && state.playWhenReady === episode.id,
-  );
+function AudioStage({ episode, hasAudio }: { episode: Episode; hasAudio: boolean }) {
+  const playing = useApp((state) => state.playing && state.current?.id === episode.id);
+  const waitsInVain = useApp((state) => !hasAudio && state.playWhenReady === episode.id);
 
   useEffect(() => {
     if (!waitsInVain) return;
@@ -125,10 +110,7 @@ function FollowingControls() {
     // The column starts at the window's top. Watching that edge also works when the narrow layout scrolls as a whole.
     const observer = new IntersectionObserver((entries) => {
       const latest = entries.at(-1);
-      if (latest)
-        setScrolledPast(
-          !latest.isIntersecting && latest.boundingClientRect.top < 0,
-        );
+      if (latest) setScrolledPast(!latest.isIntersecting && latest.boundingClientRect.top < 0);
     });
     observer.observe(inline.current);
     return () => observer.disconnect();

@@ -12,13 +12,7 @@ import { Stamp } from "../ui/Stamp";
 import { isMostlyChinese, plainText, splitParagraphs } from "../ui/text";
 import { useParagraphTranslations } from "../ui/titleTranslation";
 import { useAnswer } from "../ui/useAnswer";
-import {
-  matchingTranslation,
-  mayHaveFullerNotes,
-  type NotePiece,
-  type NotesTranslation,
-  notePieces,
-} from "./notes";
+import { matchingTranslation, mayHaveFullerNotes, type NotePiece, type NotesTranslation, notePieces } from "./notes";
 import "./ShowNotes.css";
 
 interface Props {
@@ -35,10 +29,7 @@ export function ShowNotes({ episode, served }: Props) {
   const [showsOriginal, setShowsOriginal] = useState(false);
   if (!text) return null;
 
-  const paragraphs =
-    translation && !showsOriginal
-      ? translation.paragraphs
-      : splitParagraphs(text);
+  const paragraphs = translation && !showsOriginal ? translation.paragraphs : splitParagraphs(text);
   return (
     <section className="show-notes" data-quotable>
       <button
@@ -53,15 +44,9 @@ export function ShowNotes({ episode, served }: Props) {
       {open && translation && (
         <div className="row">
           <small className="muted">
-            {translation.by
-              ? translate("{name} 翻译", { name: translation.by })
-              : translate("谷歌翻译")}
+            {translation.by ? translate("{name} 翻译", { name: translation.by }) : translate("谷歌翻译")}
           </small>
-          <Button
-            small
-            variant="link"
-            onClick={() => setShowsOriginal(!showsOriginal)}
-          >
+          <Button small variant="link" onClick={() => setShowsOriginal(!showsOriginal)}>
             {translate(showsOriginal ? "看中文" : "原文")}
           </Button>
         </div>
@@ -80,8 +65,7 @@ export function ShowNotes({ episode, served }: Props) {
 
 function useNotes(episode: Episode) {
   const fetchFuller = useCallback(
-    async () =>
-      mayHaveFullerNotes(episode) ? api.fullNotes(episode.id) : null,
+    async () => (mayHaveFullerNotes(episode) ? api.fullNotes(episode.id) : null),
     [episode],
   );
   return useAnswer(fetchFuller) ?? episode.notes ?? "";
@@ -93,17 +77,9 @@ function useTranslation(
   notes: string,
   text: string,
 ): { translation?: NotesTranslation; fetching?: boolean } {
-  const blob = useAnswer(
-    useCallback(
-      () => readJsonBlob(episodeId, "notes-zh").catch(() => null),
-      [episodeId],
-    ),
-  );
+  const blob = useAnswer(useCallback(() => readJsonBlob(episodeId, "notes-zh").catch(() => null), [episodeId]));
   const stored = matchingTranslation(blob, notes);
-  const { paragraphs, fetching } = useParagraphTranslations(
-    text,
-    blob !== undefined && !stored,
-  );
+  const { paragraphs, fetching } = useParagraphTranslations(text, blob !== undefined && !stored);
   if (!isChineseInterface() || isMostlyChinese(text)) return {};
   return { translation: stored ?? (paragraphs && { paragraphs }), fetching };
 }
@@ -119,13 +95,7 @@ function Paragraph({ text, episode }: { text: string; episode: Episode }) {
 }
 
 function Piece({ piece, episode }: { piece: NotePiece; episode: Episode }) {
-  if (piece.kind === "link")
-    return <ExternalLink href={piece.address}>{piece.text}</ExternalLink>;
-  if (piece.kind === "stamp")
-    return (
-      <Stamp onClick={() => seekInEpisode(episode, piece.seconds)}>
-        {piece.text}
-      </Stamp>
-    );
+  if (piece.kind === "link") return <ExternalLink href={piece.address}>{piece.text}</ExternalLink>;
+  if (piece.kind === "stamp") return <Stamp onClick={() => seekInEpisode(episode, piece.seconds)}>{piece.text}</Stamp>;
   return piece.text;
 }

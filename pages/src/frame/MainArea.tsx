@@ -22,9 +22,7 @@ export function MainArea() {
       {view.kind === "discover" && <DiscoverPage />}
       {view.kind === "downloads" && <DownloadsPage />}
       {view.kind === "show" && <ShowPage key={view.id} id={view.id} />}
-      {view.kind === "channel" && (
-        <ChannelPage key={view.input} input={view.input} />
-      )}
+      {view.kind === "channel" && <ChannelPage key={view.input} input={view.input} />}
       {view.kind === "episode" && <EpisodePage key={view.id} id={view.id} />}
     </main>
   );

@@ -24,10 +24,7 @@ import { markScrollingElements } from "./scrollIndicator";
 /** Starts what runs for the life of the page. Called before the first render, so that the program answers meanwhile. */
 export function startUp() {
   document.documentElement.classList.toggle("is-mac", isMac);
-  document.documentElement.classList.toggle(
-    "is-linux",
-    navigator.platform.startsWith("Linux"),
-  );
+  document.documentElement.classList.toggle("is-linux", navigator.platform.startsWith("Linux"));
   applyReadingSettings();
   scrollDisclosuresIntoView();
   markScrollingElements();
@@ -53,9 +50,7 @@ export function startUp() {
 
 /** Having drawn proves that this page bundle works; without this call the program falls back to the former one. */
 export function confirmDrawn() {
-  api
-    .uiReady()
-    .then(({ build }) => appStore.setState({ uiBuild: build }), ignore);
+  api.uiReady().then(({ build }) => appStore.setState({ uiBuild: build }), ignore);
 }
 
 function announceSharingOnce() {

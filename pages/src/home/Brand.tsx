@@ -13,9 +13,7 @@ export function Brand() {
   const [dancing, setDancing] = useState(false);
 
   function count({ timeStamp }: { timeStamp: number }) {
-    clicks.current = [...clicks.current, timeStamp].filter(
-      (at) => timeStamp - at <= clickWindowMs,
-    );
+    clicks.current = [...clicks.current, timeStamp].filter((at) => timeStamp - at <= clickWindowMs);
     if (clicks.current.length >= clicksToDance) setDancing(true);
   }
 
@@ -27,10 +25,7 @@ export function Brand() {
 
   return (
     <div className="brand-line" data-drag-region>
-      <span
-        className={classes("brand", dancing && "dancing")}
-        onPointerDown={count}
-      >
+      <span className={classes("brand", dancing && "dancing")} onPointerDown={count}>
         <Logo size={26} />
         <strong>Vorlane</strong>
         {dancing && <Illustration drawing="bars" width={36} />}

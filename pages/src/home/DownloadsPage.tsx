@@ -25,19 +25,11 @@ export function DownloadsPage() {
     <div className="page">
       <div className="list-column">
         <PageHeading title={translate("已下载")} note={note}>
-          <Button
-            small
-            icon={FolderOpen}
-            onClick={() => api.openDataFolder("downloads").catch(notifyError)}
-          >
+          <Button small icon={FolderOpen} onClick={() => api.openDataFolder("downloads").catch(notifyError)}>
             {translate("打开文件夹")}
           </Button>
           {copies.length > 0 && (
-            <Button
-              small
-              icon={Trash2}
-              onClick={() => confirmClearing().catch(notifyError)}
-            >
+            <Button small icon={Trash2} onClick={() => confirmClearing().catch(notifyError)}>
               {translate("全部删除")}
             </Button>
           )}

@@ -39,9 +39,7 @@ export function HomePage() {
           {shows.length > 0 ? <LatestEpisodes latest={latest} /> : <NoShows />}
         </div>
         <aside className="home-side">
-          {recent && favorites && saved && (
-            <Recommendations listening={{ shows, recent, favorites, saved }} />
-          )}
+          {recent && favorites && saved && <Recommendations listening={{ shows, recent, favorites, saved }} />}
           {shows.length > 0 && <ShowTiles shows={shows} />}
         </aside>
       </div>
@@ -49,13 +47,7 @@ export function HomePage() {
   );
 }
 
-function NextUp({
-  recent,
-  favorites,
-}: {
-  recent: Episode[];
-  favorites: Episode[];
-}) {
+function NextUp({ recent, favorites }: { recent: Episode[]; favorites: Episode[] }) {
   const count = useStore(queueStore, (state) => state.favorites.length);
   const { toContinue, strip } = nextUp(recent, favorites);
   if (!toContinue && count === 0) return null;
@@ -63,9 +55,7 @@ function NextUp({
     <section>
       <SectionHeading title={translate("接下来听")}>
         <Button small variant="ghost" onClick={() => go({ kind: "recent" })}>
-          {count > 0
-            ? translate("全部 · 收藏 {n}", { n: count })
-            : translate("全部")}
+          {count > 0 ? translate("全部 · 收藏 {n}", { n: count }) : translate("全部")}
         </Button>
       </SectionHeading>
       {toContinue && <ContinueCard episode={toContinue} />}

@@ -14,10 +14,7 @@ const rowsPerStep = 40;
 /** A few cards, which open out into the whole feed. */
 export function LatestEpisodes({ latest }: { latest: Episode[] | undefined }) {
   const [expanded, setExpanded] = useState(false);
-  const newest = subtitledFirst(
-    newestUnfinished(latest ?? []),
-    useSharedMarks(),
-  );
+  const newest = subtitledFirst(newestUnfinished(latest ?? []), useSharedMarks());
 
   useEffect(() => {
     if (latest) checkSharedTranscripts(newestUnfinished(latest));
@@ -51,10 +48,7 @@ function GrowingFeed({ episodes }: { episodes: Episode[] | undefined }) {
     <>
       <GroupedFeed episodes={episodes?.slice(0, count)} withShowName />
       {episodes && episodes.length > count && (
-        <Button
-          className="load-more"
-          onClick={() => setCount(count + rowsPerStep)}
-        >
+        <Button className="load-more" onClick={() => setCount(count + rowsPerStep)}>
           {translate("加载更多")}
         </Button>
       )}

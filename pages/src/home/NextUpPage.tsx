@@ -18,9 +18,7 @@ type Tab = "recent" | "favorites";
 
 export function NextUpPage() {
   const ids = useFavoriteIds();
-  const [tab, setTab] = useState<Tab>(
-    ids.length > 0 && !appStore.getState().current ? "favorites" : "recent",
-  );
+  const [tab, setTab] = useState<Tab>(ids.length > 0 && !appStore.getState().current ? "favorites" : "recent");
   return (
     <div className="page">
       <div className="list-column">
@@ -28,10 +26,7 @@ export function NextUpPage() {
           <Tabs<Tab>
             options={[
               { value: "recent", label: translate("最近播放") },
-              {
-                value: "favorites",
-                label: `${translate("收藏")} ${ids.length || ""}`,
-              },
+              { value: "favorites", label: `${translate("收藏")} ${ids.length || ""}` },
             ]}
             value={tab}
             onChange={setTab}
@@ -55,11 +50,7 @@ function Favorites({ ids }: { ids: string[] }) {
     <>
       <div className="row favorites-actions">
         {unfinished.length > 0 && (
-          <Button
-            variant="primary"
-            icon={Play}
-            onClick={() => playAll(unfinished)}
-          >
+          <Button variant="primary" icon={Play} onClick={() => playAll(unfinished)}>
             {translate("全部播放（{n} 集）", { n: unfinished.length })}
           </Button>
         )}

@@ -4,12 +4,7 @@ import { translate } from "../i18n/translate";
 import { CatalogueButton } from "../shows/CatalogueButton";
 import { SectionHeading } from "../shows/Headings";
 import { useSubscribing } from "../shows/subscribe";
-import {
-  catalogue,
-  catalogueName,
-  displayShowName,
-  subscribedTest,
-} from "../state/catalogue";
+import { catalogue, catalogueName, displayShowName, subscribedTest } from "../state/catalogue";
 import { go, openAddDialog } from "../state/navigation";
 import { Button } from "../ui/Button";
 import { Cover } from "../ui/Cover";
@@ -42,25 +37,14 @@ export function Recommendations({ listening }: { listening: Listening }) {
       <div className="recommendations">
         {picks.map(({ row, because }) => (
           <div key={row.id} className="recommendation">
-            <button
-              type="button"
-              onClick={() => go({ kind: "channel", input: row.input })}
-            >
+            <button type="button" onClick={() => go({ kind: "channel", input: row.input })}>
               <Cover src={row.cover} title={catalogueName(row)} size={44} />
               <strong className="ellipsis">{catalogueName(row)}</strong>
               <small className="ellipsis muted">
-                {because
-                  ? translate("因为你在听「{name}」", {
-                      name: displayShowName(because),
-                    })
-                  : translate(row.intro)}
+                {because ? translate("因为你在听「{name}」", { name: displayShowName(because) }) : translate(row.intro)}
               </small>
             </button>
-            <CatalogueButton
-              row={row}
-              subscribed={isSubscribed(row)}
-              subscribing={{ pending, start: keepAndStart }}
-            />
+            <CatalogueButton row={row} subscribed={isSubscribed(row)} subscribing={{ pending, start: keepAndStart }} />
           </div>
         ))}
       </div>
@@ -88,11 +72,7 @@ export function ShowTiles({ shows }: { shows: Show[] }) {
 function ShowTile({ show: { id, title, cover } }: { show: Show }) {
   const { source, chinese } = useShowNames(title);
   return (
-    <button
-      type="button"
-      title={title}
-      onClick={() => go({ kind: "show", id })}
-    >
+    <button type="button" title={title} onClick={() => go({ kind: "show", id })}>
       <Cover src={cover} title={title} />
       <span className="ellipsis">{chinese ?? source}</span>
       {chinese && <small className="ellipsis muted">{source}</small>}

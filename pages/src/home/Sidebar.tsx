@@ -24,26 +24,15 @@ import "./Sidebar.css";
 
 export function Sidebar() {
   const inDownloads = useApp(({ view }) => view.kind === "downloads");
-  const hasDownloads = useStore(
-    offlineStore,
-    ({ saved, active }) => Object.keys({ ...saved, ...active }).length > 0,
-  );
+  const hasDownloads = useStore(offlineStore, ({ saved, active }) => Object.keys({ ...saved, ...active }).length > 0);
   return (
     <nav className="sidebar">
       <Brand />
       <ViewItem kind="latest" icon={House} label={translate("首页")} />
       <ViewItem kind="discover" icon={Compass} label={translate("发现")} />
-      <ViewItem
-        kind="stats"
-        icon={ChartNoAxesColumn}
-        label={translate("收听统计")}
-      />
+      <ViewItem kind="stats" icon={ChartNoAxesColumn} label={translate("收听统计")} />
       {(hasDownloads || inDownloads) && (
-        <ViewItem
-          kind="downloads"
-          icon={CircleArrowDown}
-          label={translate("已下载")}
-        />
+        <ViewItem kind="downloads" icon={CircleArrowDown} label={translate("已下载")} />
       )}
       <SidebarShows />
       <TranscriptionChip />

@@ -3,11 +3,7 @@ import { type ComponentProps, useState } from "react";
 import type { Show } from "../bridge/records";
 import { translate, translateWithContext } from "../i18n/translate";
 import { useApp } from "../state/appStore";
-import {
-  catalogueName,
-  originalTitle,
-  unfollowedDeepRows,
-} from "../state/catalogue";
+import { catalogueName, originalTitle, unfollowedDeepRows } from "../state/catalogue";
 import type { CatalogueRow } from "../state/catalogueRows";
 import { go, openAddDialog } from "../state/navigation";
 import { IconButton } from "../ui/Button";
@@ -17,8 +13,7 @@ import { useShowNames } from "../ui/titleTranslation";
 const rowHeight = 42;
 
 /** Hundreds of shows would hold up the start, so they are drawn as the list is scrolled: a screen's height ahead. */
-const rowsToDraw = (scrollTop: number) =>
-  Math.ceil((scrollTop + screen.height) / rowHeight);
+const rowsToDraw = (scrollTop: number) => Math.ceil((scrollTop + screen.height) / rowHeight);
 
 export function SidebarShows() {
   const [drawn, setDrawn] = useState(rowsToDraw(0));
@@ -28,28 +23,19 @@ export function SidebarShows() {
     <>
       <header className="sidebar-heading">
         <h2>{translateWithContext("sidebar", "订阅")}</h2>
-        <IconButton
-          small
-          icon={Plus}
-          label={translate("添加节目")}
-          onClick={() => openAddDialog()}
-        />
+        <IconButton small icon={Plus} label={translate("添加节目")} onClick={() => openAddDialog()} />
       </header>
       <div
         className="sidebar-shows"
         style={{ "--row-height": `${rowHeight}px` }}
-        onScroll={({ currentTarget }) =>
-          setDrawn(Math.max(drawn, rowsToDraw(currentTarget.scrollTop)))
-        }
+        onScroll={({ currentTarget }) => setDrawn(Math.max(drawn, rowsToDraw(currentTarget.scrollTop)))}
       >
         <div style={{ height: shows.length * rowHeight }}>
           {shows.slice(0, drawn).map((show) => (
             <SubscribedShow key={show.id} show={show} />
           ))}
         </div>
-        {shows.length === 0 && (
-          <p className="sidebar-note muted">{translate("还没有订阅")}</p>
-        )}
+        {shows.length === 0 && <p className="sidebar-note muted">{translate("还没有订阅")}</p>}
         {deepRows.length > 0 && (
           <header className="sidebar-heading">
             <h2>{translate("柏岩精读")}</h2>
@@ -63,11 +49,7 @@ export function SidebarShows() {
   );
 }
 
-function SubscribedShow({
-  show: { id, title, cover, unplayed },
-}: {
-  show: Show;
-}) {
+function SubscribedShow({ show: { id, title, cover, unplayed } }: { show: Show }) {
   const { source, chinese } = useShowNames(title);
   return (
     <ShowItem
@@ -78,11 +60,7 @@ function SubscribedShow({
       isShown={useApp(({ view }) => view.kind === "show" && view.id === id)}
       onClick={() => go({ kind: "show", id })}
     >
-      {unplayed > 0 && (
-        <small className="sidebar-count">
-          {unplayed > 99 ? "99+" : unplayed}
-        </small>
-      )}
+      {unplayed > 0 && <small className="sidebar-count">{unplayed > 99 ? "99+" : unplayed}</small>}
     </ShowItem>
   );
 }
@@ -96,9 +74,7 @@ function DeepReadShow({ row }: { row: CatalogueRow }) {
       name={name}
       subline={originalTitle(row)}
       title={translate("{name} · 点击查看，决定是否订阅", { name })}
-      isShown={useApp(
-        ({ view }) => view.kind === "channel" && view.input === input,
-      )}
+      isShown={useApp(({ view }) => view.kind === "channel" && view.input === input)}
       onClick={() => go({ kind: "channel", input })}
     />
   );
@@ -111,15 +87,7 @@ interface ItemProps extends ComponentProps<"button"> {
   isShown: boolean;
 }
 
-function ShowItem({
-  cover,
-  name,
-  subline,
-  isShown,
-  onClick,
-  children,
-  ...rest
-}: ItemProps) {
+function ShowItem({ cover, name, subline, isShown, onClick, children, ...rest }: ItemProps) {
   return (
     <button
       type="button"

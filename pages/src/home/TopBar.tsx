@@ -27,12 +27,7 @@ export function TopBar() {
   const hasHistory = useApp(({ history }) => history.length > 0);
   return (
     <header className="top-bar" data-drag-region>
-      <IconButton
-        icon={ChevronLeft}
-        label={translate("返回")}
-        disabled={!hasHistory}
-        onClick={back}
-      />
+      <IconButton icon={ChevronLeft} label={translate("返回")} disabled={!hasHistory} onClick={back} />
       <SearchOrPaste />
     </header>
   );
@@ -56,18 +51,8 @@ function SearchOrPaste() {
   }
 
   return (
-    <form
-      className="top-search"
-      onSubmit={submit}
-      onFocus={() => setFocused(true)}
-      onBlur={() => setFocused(false)}
-    >
-      <SearchField
-        value={text}
-        placeholder={translate(hint)}
-        aria-label={translate("搜索节目")}
-        onChange={setText}
-      >
+    <form className="top-search" onSubmit={submit} onFocus={() => setFocused(true)} onBlur={() => setFocused(false)}>
+      <SearchField value={text} placeholder={translate(hint)} aria-label={translate("搜索节目")} onChange={setText}>
         {busy && <Spinner size={15} />}
         {!busy && isLink(text) && (
           <span className="badge accent">
@@ -75,16 +60,11 @@ function SearchOrPaste() {
             {translate("回车订阅")}
           </span>
         )}
-        {!focused && !text && (
-          <kbd title={translate("按 ⌘L 搜索")}>{translate("⌘L")}</kbd>
-        )}
+        {!focused && !text && <kbd title={translate("按 ⌘L 搜索")}>{translate("⌘L")}</kbd>}
       </SearchField>
       {open && results && (
         // A press inside keeps the focus in the field: the list would otherwise close under a slow click.
-        <div
-          className="top-results"
-          onPointerDown={(event) => event.preventDefault()}
-        >
+        <div className="top-results" onPointerDown={(event) => event.preventDefault()}>
           <DirectoryResults
             results={results}
             subscribing={subscribing}

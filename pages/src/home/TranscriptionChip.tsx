@@ -13,27 +13,17 @@ export function TranscriptionChip() {
     transcriptStore,
     useShallow(
       ({ asr }) =>
-        Object.entries(asr).find(
-          ([, each]) =>
-            each?.stage === "download" || each?.stage === "transcribe",
-        ) ?? [],
+        Object.entries(asr).find(([, each]) => each?.stage === "download" || each?.stage === "transcribe") ?? [],
     ),
   );
   if (!id || !transcription) return null;
 
   const { stage, message, progress } = transcription;
   const step =
-    stage === "transcribe"
-      ? translate("正在生成字幕")
-      : translateMessage(message ?? "") || translate("正在准备");
+    stage === "transcribe" ? translate("正在生成字幕") : translateMessage(message ?? "") || translate("正在准备");
   const label = joinFacts(step, `${Math.round(progress * 100)}%`);
   return (
-    <button
-      type="button"
-      className="sidebar-item transcription-chip"
-      title={label}
-      onClick={() => openEpisode({ id })}
-    >
+    <button type="button" className="sidebar-item transcription-chip" title={label} onClick={() => openEpisode({ id })}>
       <Spinner size={15} />
       <span className="ellipsis">{label}</span>
     </button>

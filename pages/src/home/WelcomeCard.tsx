@@ -15,38 +15,23 @@ export function WelcomeCard() {
       <div>
         <h2>{translate("欢迎使用 Vorlane")}</h2>
         <p role="status">
-          {settingUp ? translate("正在为你准备几档精选节目…") : outcome(count)}{" "}
-          {translate("想听自己的？")}
+          {settingUp ? translate("正在为你准备几档精选节目…") : outcome(count)} {translate("想听自己的？")}
         </p>
         <div className="row">
-          <Button
-            small
-            variant="primary"
-            onClick={() => openAddDialog("import")}
-          >
+          <Button small variant="primary" onClick={() => openAddDialog("import")}>
             {translate("导入 YouTube / 小宇宙订阅")}
           </Button>
-          <Button
-            small
-            variant="ghost"
-            onClick={() => go({ kind: "discover" })}
-          >
+          <Button small variant="ghost" onClick={() => go({ kind: "discover" })}>
             {translate("发现更多节目")}
           </Button>
         </div>
       </div>
-      <IconButton
-        icon={X}
-        label={translate("关闭")}
-        onClick={() => appStore.setState({ welcome: false })}
-      />
+      <IconButton icon={X} label={translate("关闭")} onClick={() => appStore.setState({ welcome: false })} />
     </section>
   );
 }
 
 const outcome = (count: number) =>
   count > 0
-    ? translate("已经为你订阅了 {n} 档精选节目，点任意一集就有双语字幕。", {
-        n: count,
-      })
+    ? translate("已经为你订阅了 {n} 档精选节目，点任意一集就有双语字幕。", { n: count })
     : translate("精选节目没有订阅成功，请检查网络或代理。");

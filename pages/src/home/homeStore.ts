@@ -6,10 +6,7 @@ import type { Episode } from "../bridge/records";
 const latestCount = 200;
 
 /** The lists outlive the home view, and are first asked for before it exists: it is drawn once, complete. */
-export const homeStore = createStore<{
-  latest?: Episode[];
-  recent?: Episode[];
-}>(() => ({}));
+export const homeStore = createStore<{ latest?: Episode[]; recent?: Episode[] }>(() => ({}));
 
 let lastLoad = 0;
 

@@ -5,13 +5,7 @@ import { publicRows } from "../state/catalogueRows";
 import { saveSettings } from "../state/saveSettings";
 import { reloadShows } from "../state/shows";
 
-const firstShowIds = [
-  "dwarkesh",
-  "practical-ai",
-  "acquired",
-  "lenny",
-  "hard-fork",
-];
+const firstShowIds = ["dwarkesh", "practical-ai", "acquired", "lenny", "hard-fork"];
 
 /** At the very first start, subscribes a few shows, so that there is something to listen to. */
 export async function onboard() {
@@ -21,9 +15,7 @@ export async function onboard() {
   try {
     await saveSettings({ onboarded: true });
     await subscribeAll(
-      publicRows
-        .filter(({ id }) => firstShowIds.includes(id))
-        .map(({ input }) => input),
+      publicRows.filter(({ id }) => firstShowIds.includes(id)).map(({ input }) => input),
       () => reloadShows().catch(ignore),
     );
   } finally {

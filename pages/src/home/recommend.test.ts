@@ -3,11 +3,7 @@ import type { CatalogueRow, Category } from "../state/catalogueRows";
 import { anEpisode, aShow } from "../testing/records";
 import { type Listening, recommend } from "./recommend";
 
-const row = (
-  title: string,
-  topics: Category[],
-  deep = false,
-): CatalogueRow => ({
+const row = (title: string, topics: Category[], deep = false): CatalogueRow => ({
   id: title,
   title,
   zh: title,
@@ -30,10 +26,10 @@ const rows = [
 ];
 
 const picks = (listening: Partial<Listening>) =>
-  recommend(
-    { shows: [], recent: [], favorites: [], saved: [], ...listening },
-    rows,
-  ).map(({ row, because }) => [row.id, because]);
+  recommend({ shows: [], recent: [], favorites: [], saved: [], ...listening }, rows).map(({ row, because }) => [
+    row.id,
+    because,
+  ]);
 
 test("with nothing to go by, the deep-read rows are suggested without a reason", () => {
   expect(picks({ shows: [aShow({ title: "Not in the catalogue" })] })).toEqual([

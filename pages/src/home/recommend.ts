@@ -27,10 +27,7 @@ const mostRecommendations = 6;
 const deepBonus = 0.5;
 
 /** The catalogue's rows that share most topics with what the user listens to. */
-export function recommend(
-  listening: Listening,
-  rows: CatalogueRow[],
-): Recommendation[] {
+export function recommend(listening: Listening, rows: CatalogueRow[]): Recommendation[] {
   const isSubscribed = subscribedTest(listening.shows);
   const candidates = rows.filter((row) => !isSubscribed(row));
   const interests = interestsOf(listening, rows);
@@ -42,10 +39,7 @@ export function recommend(
   }
 
   const scoreOf = (row: CatalogueRow) =>
-    interests.reduce(
-      (sum, interest) => sum + interest.weight * sharedTopics(interest, row),
-      row.deep ? deepBonus : 0,
-    );
+    interests.reduce((sum, interest) => sum + interest.weight * sharedTopics(interest, row), row.deep ? deepBonus : 0);
   return candidates
     .map((row) => ({ row, score: scoreOf(row) }))
     .filter(({ score }) => score > deepBonus)
@@ -70,30 +64,16 @@ function takeReason(row: CatalogueRow, interests: Interest[]) {
 }
 
 function interestsOf(listening: Listening, rows: CatalogueRow[]): Interest[] {
-  const feeds = new Map(
-    listening.shows.map(({ title, feedUrl }) => [
-      title,
-      normalizeLink(feedUrl),
-    ]),
-  );
-  const known = rows.map((row) => ({
-    row,
-    link: normalizeLink(row.input),
-    key: keyOf(row.title),
-  }));
+  const feeds = new Map(listening.shows.map(({ title, feedUrl }) => [title, normalizeLink(feedUrl)]));
+  const known = rows.map((row) => ({ row, link: normalizeLink(row.input), key: keyOf(row.title) }));
   return [...weightsByTitle(listening)].flatMap(([title, weight]) => {
     const feed = feeds.get(title);
     const titleKey = keyOf(title);
     const found = known.find(
       ({ row, link, key }) =>
-        (feed && link.includes(feed)) ||
-        key === titleKey ||
-        row.by === title ||
-        row.channel === title,
+        (feed && link.includes(feed)) || key === titleKey || row.by === title || row.channel === title,
     );
-    return found
-      ? { title, weight, topics: found.row.topics, timesGivenAsReason: 0 }
-      : [];
+    return found ? { title, weight, topics: found.row.topics, timesGivenAsReason: 0 } : [];
   });
 }
 
@@ -109,8 +89,7 @@ function weightsByTitle({ shows, recent, favorites, saved }: Listening) {
     if (title) weights.set(title, (weights.get(title) ?? 0) + weight);
   }
   for (const { title } of shows) add(title, 1);
-  for (const { showTitle, progress } of recent.slice(0, 30))
-    if (progress > 60) add(showTitle, 2);
+  for (const { showTitle, progress } of recent.slice(0, 30)) if (progress > 60) add(showTitle, 2);
   for (const { showTitle } of favorites) add(showTitle, 2);
   for (const { showTitle } of saved) add(showTitle, 1.5);
   return weights;

@@ -2,10 +2,7 @@ import { translate } from "../i18n/translate";
 import { notify } from "../state/toast";
 import "./tapeMode.css";
 
-const sequence =
-  "arrowup arrowup arrowdown arrowdown arrowleft arrowright arrowleft arrowright b a".split(
-    " ",
-  );
+const sequence = "arrowup arrowup arrowdown arrowdown arrowleft arrowright arrowleft arrowright b a".split(" ");
 
 /** A secret: the sequence turns the seek bars into cassette tape, and back. */
 export function listenForTapeMode() {

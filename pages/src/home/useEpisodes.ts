@@ -19,9 +19,7 @@ export function useEpisodes(ids: string[]) {
 export const useFavoriteIds = (limit?: number) =>
   useStore(
     queueStore,
-    useShallow(({ favorites }) =>
-      favorites.slice(0, limit).map(({ id }) => id),
-    ),
+    useShallow(({ favorites }) => favorites.slice(0, limit).map(({ id }) => id)),
   );
 
 /** The running downloads, then the copies from the newest on. */

@@ -14,20 +14,11 @@ const margin = 24;
 /** Keeps an audio episode at hand away from its page. A video has the floating dock for that. */
 export function MiniPlayer() {
   const episode = useApp((state) => state.current);
-  const shownEpisodeId = useApp(({ view }) =>
-    view.kind === "episode" ? view.id : null,
-  );
-  const panelWidth = useLayout(({ panel, panelOpen }) =>
-    panelOpen ? panel : 0,
-  );
+  const shownEpisodeId = useApp(({ view }) => (view.kind === "episode" ? view.id : null));
+  const panelWidth = useLayout(({ panel, panelOpen }) => (panelOpen ? panel : 0));
   if (!episode || episode.videoId || episode.id === shownEpisodeId) return null;
   return (
-    <div
-      className="mini-player"
-      style={{
-        "--mini-right": `${margin + (shownEpisodeId ? panelWidth : 0)}px`,
-      }}
-    >
+    <div className="mini-player" style={{ "--mini-right": `${margin + (shownEpisodeId ? panelWidth : 0)}px` }}>
       <PlayButton />
       <EpisodeCover episode={episode} />
       <Summary episode={episode} />
@@ -38,11 +29,7 @@ export function MiniPlayer() {
 function Summary({ episode }: { episode: Episode }) {
   const title = useTitleTranslation(episode.title) ?? episode.title;
   return (
-    <button
-      type="button"
-      className="mini-player-text"
-      onClick={() => openEpisode(episode)}
-    >
+    <button type="button" className="mini-player-text" onClick={() => openEpisode(episode)}>
       <strong className="ellipsis">{title}</strong>
       <small className="ellipsis muted">{showNameOf(episode)}</small>
       <LiveProgress />
@@ -51,11 +38,5 @@ function Summary({ episode }: { episode: Episode }) {
 }
 
 function LiveProgress() {
-  return (
-    <ProgressBar
-      share={useApp(({ time, length }) =>
-        length > 0 ? Math.floor(time) / length : 0,
-      )}
-    />
-  );
+  return <ProgressBar share={useApp(({ time, length }) => (length > 0 ? Math.floor(time) / length : 0))} />;
 }

@@ -18,59 +18,32 @@ import "./PosterDialog.css";
 const storageKey = "vorlane-poster";
 const lastChoice = () => asRecord(readLocal(storageKey));
 
-export default function PosterDialog({
-  quote,
-  onClose,
-}: {
-  quote: Quote;
-  onClose(): void;
-}) {
+export default function PosterDialog({ quote, onClose }: { quote: Quote; onClose(): void }) {
   const [theme, setTheme] = useState(() => themeById(lastChoice().theme));
   const [font, setFont] = useState(() => fontById(lastChoice().font));
   const poster = usePoster(quote, theme, font);
   const { image = "", title = "" } = poster;
 
-  useEffect(
-    () => writeLocal(storageKey, { theme: theme.id, font: font.id }),
-    [theme, font],
-  );
+  useEffect(() => writeLocal(storageKey, { theme: theme.id, font: font.id }), [theme, font]);
 
   return (
-    <Modal
-      title={translate("分享海报")}
-      className="poster-dialog"
-      onClose={onClose}
-    >
+    <Modal title={translate("分享海报")} className="poster-dialog" onClose={onClose}>
       <Preview {...poster} />
       <div className="poster-options">
         <div className="poster-themes">
           {themes.map((each) => (
-            <ThemeButton
-              key={each.id}
-              theme={each}
-              selected={each === theme}
-              onClick={() => setTheme(each)}
-            />
+            <ThemeButton key={each.id} theme={each} selected={each === theme} onClick={() => setTheme(each)} />
           ))}
         </div>
         <div className="poster-fonts">
           {fonts.map((each) => (
-            <button
-              key={each.id}
-              type="button"
-              aria-pressed={each === font}
-              onClick={() => setFont(each)}
-            >
+            <button key={each.id} type="button" aria-pressed={each === font} onClick={() => setFont(each)}>
               {translate(each.name)}
-              {each.stylesheet && (
-                <span className="badge">{translate("开源")}</span>
-              )}
+              {each.stylesheet && <span className="badge">{translate("开源")}</span>}
             </button>
           ))}
         </div>
-        <small className="muted">
-          {translate("开源字体第一次使用时联网下载，只取海报上用到的字。")}
-        </small>
+        <small className="muted">{translate("开源字体第一次使用时联网下载，只取海报上用到的字。")}</small>
         <ModalActions>
           <Button variant="ghost" onClick={onClose}>
             {translate("关闭")}
@@ -93,15 +66,11 @@ export default function PosterDialog({
 }
 
 function Preview({ image, loadingFont, error }: ReturnType<typeof usePoster>) {
-  const waiting = image
-    ? loadingFont && translate("正在加载字体…")
-    : translate("正在生成海报…");
+  const waiting = image ? loadingFont && translate("正在加载字体…") : translate("正在生成海报…");
   return (
     <div className="poster-preview">
       {error && <p className="error-text">{error}</p>}
-      {!error && image && (
-        <img decoding="sync" src={image} alt={translate("分享海报")} />
-      )}
+      {!error && image && <img decoding="sync" src={image} alt={translate("分享海报")} />}
       {!error && waiting && (
         <p className="poster-waiting row" role="status">
           <Spinner size={14} />
@@ -112,15 +81,7 @@ function Preview({ image, loadingFont, error }: ReturnType<typeof usePoster>) {
   );
 }
 
-function ThemeButton({
-  theme,
-  selected,
-  onClick,
-}: {
-  theme: Theme;
-  selected: boolean;
-  onClick(): void;
-}) {
+function ThemeButton({ theme, selected, onClick }: { theme: Theme; selected: boolean; onClick(): void }) {
   const { background, fadesTo = background } = theme;
   return (
     <button type="button" aria-pressed={selected} onClick={onClick}>
@@ -148,13 +109,8 @@ async function copy(image: string) {
 }
 
 async function save(image: string, title: string) {
-  const name = translate("Vorlane 摘句 {title}", {
-    title: truncate(title, 20),
-  });
+  const name = translate("Vorlane 摘句 {title}", { title: truncate(title, 20) });
   const saved = await api.saveImage(name.trim(), image);
-  const path = saved.replace(
-    /^.*\/(?:Downloads|下载)\//,
-    `${translateWithContext("folder", "下载")}/`,
-  );
+  const path = saved.replace(/^.*\/(?:Downloads|下载)\//, `${translateWithContext("folder", "下载")}/`);
   notify(translate("已保存到 {path}", { path }));
 }

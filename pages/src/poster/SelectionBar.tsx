@@ -6,13 +6,7 @@ import { useApp } from "../state/appStore";
 import { notify } from "../state/toast";
 import { Button } from "../ui/Button";
 import { classes } from "../ui/classes";
-import {
-  onOneLine,
-  type Quote,
-  quotedEpisode,
-  targetLanguageFor,
-  withSource,
-} from "./quote";
+import { onOneLine, type Quote, quotedEpisode, targetLanguageFor, withSource } from "./quote";
 import { type Selected, watchSelection } from "./selection";
 import "./SelectionBar.css";
 
@@ -36,15 +30,7 @@ export function SelectionBar() {
         <PosterDialog quote={poster} onClose={() => setPoster(null)} />
       </Suspense>
     );
-  return (
-    selected && (
-      <Bar
-        key={selected.text}
-        selected={selected}
-        onPoster={() => setPoster(selected)}
-      />
-    )
-  );
+  return selected && <Bar key={selected.text} selected={selected} onPoster={() => setPoster(selected)} />;
 }
 
 function Bar({ selected, onPoster }: { selected: Selected; onPoster(): void }) {
@@ -63,29 +49,15 @@ function Bar({ selected, onPoster }: { selected: Selected; onPoster(): void }) {
     <div
       className={classes("selection-bar", below && "below")}
       role="toolbar"
-      style={{
-        "--x": `${left + width / 2}px`,
-        "--y": `${below ? bottom : top}px`,
-      }}
+      style={{ "--x": `${left + width / 2}px`, "--y": `${below ? bottom : top}px` }}
       // A press would clear the selection.
       onMouseDown={(event) => event.preventDefault()}
     >
       <div className="selection-actions">
-        <Button
-          small
-          variant="ghost"
-          icon={Copy}
-          onClick={() => copy(selected)}
-        >
+        <Button small variant="ghost" icon={Copy} onClick={() => copy(selected)}>
           {translate("复制")}
         </Button>
-        <Button
-          small
-          variant="ghost"
-          icon={Languages}
-          busy={translating}
-          onClick={translateSelection}
-        >
+        <Button small variant="ghost" icon={Languages} busy={translating} onClick={translateSelection}>
           {translate("翻译")}
         </Button>
         <Button small variant="ghost" icon={Image} onClick={onPoster}>
@@ -99,9 +71,7 @@ function Bar({ selected, onPoster }: { selected: Selected; onPoster(): void }) {
 
 async function copy(quote: Quote) {
   try {
-    await navigator.clipboard.writeText(
-      withSource(quote, await quotedEpisode()),
-    );
+    await navigator.clipboard.writeText(withSource(quote, await quotedEpisode()));
     notify(translate("已复制，带出处"));
   } catch {
     notify(translate("复制失败"));

@@ -28,11 +28,7 @@ function quoteSize({ length }: string, layout: Theme["layout"]) {
 }
 
 /** The poster as the data address of a PNG image. The font must have been loaded. */
-export async function drawPoster(
-  data: PosterData,
-  theme: Theme,
-  font: PosterFont,
-): Promise<string> {
+export async function drawPoster(data: PosterData, theme: Theme, font: PosterFont): Promise<string> {
   const pen = new Pen();
   const layout = layouts[theme.layout];
   const room = width - 2 * layout.margin;
@@ -50,18 +46,11 @@ export async function drawPoster(
     (sum, { lines, lineHeight }) => sum + lines.length * lineHeight,
     (paragraphs.length - 1) * gapBetweenLanguages,
   );
-  const sourceHeight =
-    142 + title.length * titleLineHeight + (data.meta ? 44 : 0);
+  const sourceHeight = 142 + title.length * titleLineHeight + (data.meta ? 44 : 0);
   const needed =
-    layout.headerHeight +
-    layout.spaceAboveQuote +
-    quoteHeight +
-    sourceHeight +
-    footerHeight +
-    layout.margin;
+    layout.headerHeight + layout.spaceAboveQuote + quoteHeight + sourceHeight + footerHeight + layout.margin;
   const height = Math.max(leastHeight, needed);
-  const quoteTop =
-    layout.headerHeight + (height - needed) / 2 + layout.spaceAboveQuote;
+  const quoteTop = layout.headerHeight + (height - needed) / 2 + layout.spaceAboveQuote;
 
   Object.assign(pen.canvas, { width, height });
   const logo = await loadLogo().catch(ignore);
@@ -74,11 +63,7 @@ export async function drawPoster(
   return pen.canvas.toDataURL("image/png");
 }
 
-function quoteParagraphs(
-  { zh, en }: PosterData,
-  theme: Theme,
-  textFont: Sheet["textFont"],
-) {
+function quoteParagraphs({ zh, en }: PosterData, theme: Theme, textFont: Sheet["textFont"]) {
   const size = quoteSize(zh || en, theme.layout);
   const englishSize = zh ? 28 : size - 6;
   const chinese = {
@@ -114,14 +99,8 @@ function drawBackground({ pen, theme, height }: Sheet) {
   pen.fill(gradient, 0, 0, width, height);
 }
 
-function writeLine(
-  { pen, layout }: Sheet,
-  text: string,
-  y: number,
-  lettering: Lettering,
-) {
-  if (layout.centred)
-    pen.write(text, middle, y, { ...lettering, align: "center" });
+function writeLine({ pen, layout }: Sheet, text: string, y: number, lettering: Lettering) {
+  if (layout.centred) pen.write(text, middle, y, { ...lettering, align: "center" });
   else pen.write(text, layout.margin, y, lettering);
 }
 

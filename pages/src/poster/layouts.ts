@@ -30,20 +30,13 @@ export interface Layout {
   decorate(sheet: Sheet): void;
 }
 
-export const sans = (size: number, weight = 400) =>
-  `${weight} ${size}px ${stacks.sans}`;
+export const sans = (size: number, weight = 400) => `${weight} ${size}px ${stacks.sans}`;
 const boldLatin = (size: number) => `700 ${size}px ${stacks.latinSerif}`;
 
 const showName = ({ pen, data }: Sheet, font: string, room: number) =>
   fitName(data.show || "播客摘句", pen.measureIn(font), room);
 
-function writeShowName(
-  sheet: Sheet,
-  x: number,
-  y: number,
-  room: number,
-  lettering: Lettering,
-) {
+function writeShowName(sheet: Sheet, x: number, y: number, room: number, lettering: Lettering) {
   sheet.pen.write(showName(sheet, lettering.font, room), x, y, lettering);
 }
 
@@ -57,10 +50,7 @@ function signedHeader(sheet: Sheet) {
     layout: { margin },
   } = sheet;
   if (logo) pen.context.drawImage(logo, margin, 84, 46, 46);
-  pen.write("Vorlane", margin + (logo ? 62 : 0), 118, {
-    font: sans(30, 700),
-    colour: theme.ink,
-  });
+  pen.write("Vorlane", margin + (logo ? 62 : 0), 118, { font: sans(30, 700), colour: theme.ink });
   writeShowName(sheet, width - margin, 116, contentWidth(sheet) - 260, {
     font: sheet.textFont(24),
     colour: theme.soft,
@@ -72,10 +62,7 @@ function signedHeader(sheet: Sheet) {
 function classic(sheet: Sheet) {
   const { pen, theme, layout, quoteTop } = sheet;
   signedHeader(sheet);
-  pen.write("“", layout.margin - 10, quoteTop - 10, {
-    font: boldLatin(180),
-    colour: theme.accent,
-  });
+  pen.write("“", layout.margin - 10, quoteTop - 10, { font: boldLatin(180), colour: theme.accent });
 }
 
 function magazine(sheet: Sheet) {
@@ -86,15 +73,8 @@ function magazine(sheet: Sheet) {
     layout: { margin },
   } = sheet;
   pen.fill(theme.accent, 0, 0, width, 250);
-  pen.write("VORLANE  ·  播客摘句", margin, 78, {
-    font: sans(22, 700),
-    colour: "#fff",
-    opacity: 0.85,
-  });
-  writeShowName(sheet, margin, 180, contentWidth(sheet), {
-    font: boldLatin(64),
-    colour: "#fff",
-  });
+  pen.write("VORLANE  ·  播客摘句", margin, 78, { font: sans(22, 700), colour: "#fff", opacity: 0.85 });
+  writeShowName(sheet, margin, 180, contentWidth(sheet), { font: boldLatin(64), colour: "#fff" });
   pen.fill(theme.accent, margin, quoteTop - 44, 80, 8);
 }
 
@@ -103,16 +83,8 @@ function cinema(sheet: Sheet) {
   const font = sans(24);
   pen.fill("#000", 0, 0, width, 64);
   pen.fill("#000", 0, height - 64, width, 64);
-  pen.write(`Vorlane  ·  ${showName(sheet, font, 600)}`, middle, 140, {
-    font,
-    colour: theme.muted,
-    align: "center",
-  });
-  pen.write(data.ts ?? "", middle, quoteTop - 40, {
-    font: sans(30),
-    colour: theme.accent,
-    align: "center",
-  });
+  pen.write(`Vorlane  ·  ${showName(sheet, font, 600)}`, middle, 140, { font, colour: theme.muted, align: "center" });
+  pen.write(data.ts ?? "", middle, quoteTop - 40, { font: sans(30), colour: theme.accent, align: "center" });
 }
 
 function frame(sheet: Sheet) {
@@ -134,11 +106,7 @@ function frame(sheet: Sheet) {
     align: "center",
   });
   pen.fill(theme.accent, middle - 20, 196, 40, 3);
-  pen.write("“", middle, quoteTop - 4, {
-    font: boldLatin(90),
-    colour: theme.accent,
-    align: "center",
-  });
+  pen.write("“", middle, quoteTop - 4, { font: boldLatin(90), colour: theme.accent, align: "center" });
 }
 
 function timecode(sheet: Sheet) {
@@ -156,10 +124,7 @@ function timecode(sheet: Sheet) {
     opacity: 0.09,
   });
   signedHeader(sheet);
-  pen.write(`▶ ${ts}`, margin, quoteTop - 24, {
-    font: sans(26),
-    colour: theme.accent,
-  });
+  pen.write(`▶ ${ts}`, margin, quoteTop - 24, { font: sans(26), colour: theme.accent });
 }
 
 const usual = { margin: 100, headerHeight: 200, spaceAboveQuote: 80 };
@@ -168,12 +133,6 @@ export const layouts: Record<Theme["layout"], Layout> = {
   classic: { ...usual, spaceAboveQuote: 150, decorate: classic },
   magazine: { ...usual, headerHeight: 330, decorate: magazine },
   cinema: { ...usual, spaceAboveQuote: 110, centred: true, decorate: cinema },
-  frame: {
-    ...usual,
-    margin: 130,
-    headerHeight: 240,
-    centred: true,
-    decorate: frame,
-  },
+  frame: { ...usual, margin: 130, headerHeight: 240, centred: true, decorate: frame },
   timecode: { ...usual, spaceAboveQuote: 60, decorate: timecode },
 };

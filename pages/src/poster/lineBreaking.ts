@@ -4,23 +4,15 @@ export type Measure = (text: string) => number;
 const token = /[\p{Script=Latin}\d'’\-.,;:!?%$]+ *|\s+|./gsu;
 const closingMark = /^[，。、：；！？）」』》”’,.;:!?)\]…—]/;
 
-const withoutLast = (text: string, count: number) =>
-  [...text].slice(0, -count).join("");
+const withoutLast = (text: string, count: number) => [...text].slice(0, -count).join("");
 
 const inkOf = (text: string) => text.replace(/\s/g, "").length;
 
 /** Fills lines of the given width. Text beyond the limit is replaced by an ellipsis. */
-export function breakLines(
-  text: string,
-  measure: Measure,
-  width: number,
-  limit: number,
-): string[] {
+export function breakLines(text: string, measure: Measure, width: number, limit: number): string[] {
   const fits = (line: string) => measure(line.trimEnd()) <= width;
   // A word that is wider than a whole line would run off the poster.
-  const tokens = (text.match(token) ?? []).flatMap((each) =>
-    fits(each) ? each : [...each],
-  );
+  const tokens = (text.match(token) ?? []).flatMap((each) => (fits(each) ? each : [...each]));
 
   const lines: string[] = [];
   let line = "";
@@ -48,7 +40,6 @@ export function breakLines(
 /** Shortens a name until it fits. */
 export function fitName(name: string, measure: Measure, width: number) {
   let fitted = name;
-  while (fitted.length > 1 && measure(fitted) > width)
-    fitted = `${withoutLast(fitted, 2)}…`;
+  while (fitted.length > 1 && measure(fitted) > width) fitted = `${withoutLast(fitted, 2)}…`;
   return fitted;
 }

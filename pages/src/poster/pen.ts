@@ -39,10 +39,7 @@ export class Pen {
     context.restore();
   }
 
-  fill(
-    paint: string | CanvasGradient,
-    ...box: [x: number, y: number, width: number, height: number]
-  ) {
+  fill(paint: string | CanvasGradient, ...box: [x: number, y: number, width: number, height: number]) {
     this.context.fillStyle = paint;
     this.context.fillRect(...box);
   }

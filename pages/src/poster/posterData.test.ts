@@ -20,25 +20,15 @@ test.each([
   ],
   ["只有中文，和 GPU。", "只有中文，和 GPU。", ""],
   ["Only\nEnglish.", "译（Only English.）", "Only English."],
-  [
-    "它叫 learning rate 吧",
-    "译（它叫 learning rate 吧）",
-    "它叫 learning rate 吧",
-  ],
-  [
-    "我们都在用 Python 写程序。\nWe all use Python.",
-    "我们都在用 Python 写程序。",
-    "We all use Python.",
-  ],
+  ["它叫 learning rate 吧", "译（它叫 learning rate 吧）", "它叫 learning rate 吧"],
+  ["我们都在用 Python 写程序。\nWe all use Python.", "我们都在用 Python 写程序。", "We all use Python."],
 ])("sorts %j into its languages", async (text, zh, en) => {
   expect(await preparePoster({ text })).toMatchObject({ zh, en });
 });
 
 test("a video's poster leads to the quoted moment, and does without the translation service", async () => {
   shell.answer("translate_texts", () => Promise.reject("超时"));
-  expect(
-    await preparePoster({ text: "Hello there", clock: "1:02:03" }),
-  ).toEqual({
+  expect(await preparePoster({ text: "Hello there", clock: "1:02:03" })).toEqual({
     zh: "",
     en: "Hello there",
     title: "An episode",

@@ -17,8 +17,7 @@ export interface PosterData {
 }
 
 const leadingClock = /^\s*\d{1,2}:\d{2}(?::\d{2})?/;
-const chineseThenEnglish =
-  /^(.*[\u4e00-\u9fff].*?)\s*((?:[A-Z]|["'“‘(][A-Za-z])[^\u4e00-\u9fff]{10,})$/;
+const chineseThenEnglish = /^(.*[\u4e00-\u9fff].*?)\s*((?:[A-Z]|["'“‘(][A-Za-z])[^\u4e00-\u9fff]{10,})$/;
 
 const quotedLines = (text: string) =>
   text
@@ -45,31 +44,19 @@ async function bothLanguages(text: string) {
 }
 
 function linkTo({ videoId, link }: Episode, clock = "0") {
-  return videoId
-    ? youtube.watchPage(videoId, parseClock(clock), 0)
-    : (link ?? undefined);
+  return videoId ? youtube.watchPage(videoId, parseClock(clock), 0) : (link ?? undefined);
 }
 
-const chineseDate = (instant: number) =>
-  new Date(instant).toLocaleDateString("zh-CN", { dateStyle: "long" });
+const chineseDate = (instant: number) => new Date(instant).toLocaleDateString("zh-CN", { dateStyle: "long" });
 
-export async function preparePoster({
-  text,
-  clock,
-}: Quote): Promise<PosterData> {
+export async function preparePoster({ text, clock }: Quote): Promise<PosterData> {
   const episode = await quotedEpisode();
-  const [quote, title] = await Promise.all([
-    bothLanguages(text),
-    episode && inChinese(episode.title),
-  ]);
+  const [quote, title] = await Promise.all([bothLanguages(text), episode && inChinese(episode.title)]);
   return {
     ...quote,
     title: title || (episode?.title ?? ""),
     show: showTitleOf(episode),
-    meta: joinFacts(
-      episode?.published ? chineseDate(episode.published) : null,
-      clock && `第 ${clock}`,
-    ),
+    meta: joinFacts(episode?.published ? chineseDate(episode.published) : null, clock && `第 ${clock}`),
     url: episode ? linkTo(episode, clock) : undefined,
     ts: clock,
   };

@@ -19,10 +19,7 @@ export const onOneLine = (text: string) => text.replace(/\s+/g, " ").trim();
 /** The episode whose page is open, else the one in the player. */
 export async function quotedEpisode(): Promise<Episode | null> {
   const { view, current } = appStore.getState();
-  const opened =
-    view.kind === "episode"
-      ? await api.getEpisode(view.id).catch(ignore)
-      : null;
+  const opened = view.kind === "episode" ? await api.getEpisode(view.id).catch(ignore) : null;
   return opened ?? current;
 }
 
@@ -31,14 +28,9 @@ export const showTitleOf = (episode: Episode | null) =>
 
 export function withSource({ text, clock }: Quote, episode: Episode | null) {
   const show = showTitleOf(episode);
-  const source =
-    episode &&
-    joinFacts(`——《${episode.title}》`, show && displayShowName(show), clock);
-  return [`“${onOneLine(text)}”`, source, episode?.link]
-    .filter(Boolean)
-    .join("\n");
+  const source = episode && joinFacts(`——《${episode.title}》`, show && displayShowName(show), clock);
+  return [`“${onOneLine(text)}”`, source, episode?.link].filter(Boolean).join("\n");
 }
 
 /** Chinese goes into English, everything else into Chinese. */
-export const targetLanguageFor = (text: string) =>
-  hasIdeograph(text) && !/[A-Za-z]{4}/.test(text) ? "en" : "zh-CN";
+export const targetLanguageFor = (text: string) => (hasIdeograph(text) && !/[A-Za-z]{4}/.test(text) ? "en" : "zh-CN");

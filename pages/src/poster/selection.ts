@@ -7,24 +7,18 @@ export interface Selected extends Quote {
 const shortestQuote = 4;
 const restMs = 220;
 
-const elementAt = (node: Node) =>
-  node instanceof Element ? node : node.parentElement;
+const elementAt = (node: Node) => (node instanceof Element ? node : node.parentElement);
 
 /** A view marks the text that can be quoted with `data-quotable`, and a line its time with `data-clock`. */
 function readSelection(): Selected | null {
   const selection = getSelection();
   if (!selection?.rangeCount || selection.isCollapsed) return null;
   const range = selection.getRangeAt(0);
-  if (!elementAt(range.commonAncestorContainer)?.closest("[data-quotable]"))
-    return null;
+  if (!elementAt(range.commonAncestorContainer)?.closest("[data-quotable]")) return null;
   const text = selection.toString();
   if (onOneLine(text).length < shortestQuote) return null;
   const line = elementAt(range.startContainer)?.closest("[data-clock]");
-  return {
-    text,
-    clock: line?.getAttribute("data-clock") ?? undefined,
-    box: range.getBoundingClientRect(),
-  };
+  return { text, clock: line?.getAttribute("data-clock") ?? undefined, box: range.getBoundingClientRect() };
 }
 
 /** Reports the selection whenever it has come to rest, also after scrolling has moved it. */
@@ -36,10 +30,7 @@ export function watchSelection(report: (selected: Selected | null) => void) {
     pending = setTimeout(() => report(readSelection()), restMs);
   }
   for (const event of ["selectionchange", "scroll"])
-    document.addEventListener(event, reportSoon, {
-      capture: true,
-      signal: stopping.signal,
-    });
+    document.addEventListener(event, reportSoon, { capture: true, signal: stopping.signal });
   return () => {
     stopping.abort();
     clearTimeout(pending);

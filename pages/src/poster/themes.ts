@@ -81,5 +81,4 @@ export const themes: [Theme, ...Theme[]] = [
   },
 ];
 
-export const themeById = (id: unknown) =>
-  themes.find((theme) => theme.id === id) ?? themes[0];
+export const themeById = (id: unknown) => themes.find((theme) => theme.id === id) ?? themes[0];

@@ -15,9 +15,7 @@ export function usePoster(quote: Quote, theme: Theme, font: PosterFont) {
   const [error, setError] = useState<string>();
 
   useEffect(() => {
-    preparePoster(quote).then(setData, (failure) =>
-      setError(errorMessage(failure)),
-    );
+    preparePoster(quote).then(setData, (failure) => setError(errorMessage(failure)));
   }, [quote]);
 
   useEffect(() => {

@@ -12,11 +12,7 @@ import { joinFacts } from "../ui/format";
 import { Logo } from "../ui/Logo";
 import { useAnswer } from "../ui/useAnswer";
 import { DownloadPageButton, downloadingText } from "./update/UpdateCard";
-import {
-  checkForUpdates,
-  installAndRestart,
-  isWorking,
-} from "./update/updates";
+import { checkForUpdates, installAndRestart, isWorking } from "./update/updates";
 import "./About.css";
 
 export function About() {
@@ -30,8 +26,7 @@ export function About() {
         <p className="hint about-version">
           {joinFacts(
             version && translate("版本 {version}", { version }),
-            typeof uiBuild === "number" &&
-              translate("界面更新 {n}", { n: uiBuild }),
+            typeof uiBuild === "number" && translate("界面更新 {n}", { n: uiBuild }),
           )}
         </p>
         <p>{translate("海外好播客，配上中文字幕、精读与 AI 问答。")}</p>
@@ -39,12 +34,8 @@ export function About() {
       <Updates />
       {hasMakerServices && (
         <footer>
-          <ExternalLink href={`${repository}/issues/new`}>
-            {translate("反馈问题")}
-          </ExternalLink>
-          <ExternalLink href={`${repository}#readme`}>
-            {translate("使用说明")}
-          </ExternalLink>
+          <ExternalLink href={`${repository}/issues/new`}>{translate("反馈问题")}</ExternalLink>
+          <ExternalLink href={`${repository}#readme`}>{translate("使用说明")}</ExternalLink>
           <ExternalLink href={repository}>{translate("源代码")}</ExternalLink>
         </footer>
       )}
@@ -61,15 +52,10 @@ function Updates() {
       <div className="about-update">
         {hasUpdate(update) ? (
           <Button variant="primary" onClick={installAndRestart}>
-            {translate(
-              update.phase === "ready" ? "立即重启以更新" : "更新并重启",
-            )}
+            {translate(update.phase === "ready" ? "立即重启以更新" : "更新并重启")}
           </Button>
         ) : (
-          <Button
-            busy={isWorking(update)}
-            onClick={() => checkForUpdates("manual")}
-          >
+          <Button busy={isWorking(update)} onClick={() => checkForUpdates("manual")}>
             {translate("检查更新")}
           </Button>
         )}
@@ -78,31 +64,21 @@ function Updates() {
         </p>
         {failed && <DownloadPageButton />}
       </div>
-      <Switch
-        checked={autoUpdate}
-        onChange={(on) => changeSettings({ autoUpdate: on })}
-      >
+      <Switch checked={autoUpdate} onChange={(on) => changeSettings({ autoUpdate: on })}>
         {translate("自动下载新版本，重启后生效")}
       </Switch>
     </>
   );
 }
 
-function statusLine({
-  phase,
-  version = "",
-  progress,
-  error = "",
-}: UpdateState) {
+function statusLine({ phase, version = "", progress, error = "" }: UpdateState) {
   switch (phase) {
     case "latest":
       return translate("已经是最新版本");
     case "available":
       return translate("Vorlane {version} 可以更新了", { version });
     case "ready":
-      return translate("Vorlane {version} 已下载好，重启即可完成更新", {
-        version,
-      });
+      return translate("Vorlane {version} 已下载好，重启即可完成更新", { version });
     case "downloading":
       return downloadingText(progress);
     case "error":

@@ -16,12 +16,7 @@ interface Props {
 }
 
 /** Where a language-model or recognition service is reached, and which of its models is asked. */
-export function EndpointFields({
-  endpoint,
-  suggestions,
-  chips,
-  onChange,
-}: Props) {
+export function EndpointFields({ endpoint, suggestions, chips, onChange }: Props) {
   return (
     <>
       <Field label={translate("接口地址")}>
@@ -42,11 +37,7 @@ export function EndpointFields({
         {chips.length > 0 && (
           <div className="chip-row">
             {chips.map((model) => (
-              <Chip
-                key={model}
-                selected={model === endpoint.model}
-                onClick={() => onChange({ model })}
-              >
+              <Chip key={model} selected={model === endpoint.model} onClick={() => onChange({ model })}>
                 {model}
               </Chip>
             ))}

@@ -16,24 +16,13 @@ import { browserName, browsers } from "../ui/Browsers";
 import { Button } from "../ui/Button";
 import { Switch } from "../ui/Choices";
 import { TextInput } from "../ui/Field";
-import {
-  ExpandingRow,
-  SelectRow,
-  SettingGroup,
-  SettingRow,
-} from "./SettingRow";
+import { ExpandingRow, SelectRow, SettingGroup, SettingRow } from "./SettingRow";
 import { StorageSettings } from "./StorageSettings";
 
 /** `onLeave` closes the dialog, for the buttons that lead elsewhere. */
 export function GeneralSettings({ onLeave }: { onLeave(): void }) {
-  const {
-    uiLang,
-    ytCookiesBrowser = "",
-    shareTranscripts,
-    shortcuts,
-  } = useSettings();
-  const systemName =
-    languages.find(({ id }) => id === systemLanguage())?.name ?? "";
+  const { uiLang, ytCookiesBrowser = "", shareTranscripts, shortcuts } = useSettings();
+  const systemName = languages.find(({ id }) => id === systemLanguage())?.name ?? "";
   const [helpKey] = keysOf("keysHelp", shortcuts);
 
   function importSubscriptions() {
@@ -47,10 +36,7 @@ export function GeneralSettings({ onLeave }: { onLeave(): void }) {
         <SelectRow
           label={translate("界面语言")}
           options={[
-            {
-              value: "auto",
-              label: translate("跟随系统（{name}）", { name: systemName }),
-            },
+            { value: "auto", label: translate("跟随系统（{name}）", { name: systemName }) },
             ...languages.map(({ id, name }) => ({ value: id, label: name })),
           ]}
           value={uiLang}
@@ -75,9 +61,7 @@ export function GeneralSettings({ onLeave }: { onLeave(): void }) {
             { value: "", label: translate("先问我") },
             ...browsers.map((id) => ({
               value: id,
-              label: translate("借用 {name} 的 YouTube 登录", {
-                name: browserName(id),
-              }),
+              label: translate("借用 {name} 的 YouTube 登录", { name: browserName(id) }),
             })),
           ]}
           value={ytCookiesBrowser}
@@ -85,25 +69,15 @@ export function GeneralSettings({ onLeave }: { onLeave(): void }) {
         />
       </SettingGroup>
       <SettingGroup title={translate("共享")}>
-        <Switch
-          checked={shareTranscripts}
-          onChange={(on) => changeSettings({ shareTranscripts: on })}
-        >
+        <Switch checked={shareTranscripts} onChange={(on) => changeSettings({ shareTranscripts: on })}>
           {translate("匿名分享我生成的字幕、译文和导读")}
-          <p className="hint">
-            {translate(
-              "只分享文字，帮别人省去等待。关掉后照样能用别人分享的。",
-            )}
-          </p>
+          <p className="hint">{translate("只分享文字，帮别人省去等待。关掉后照样能用别人分享的。")}</p>
         </Switch>
       </SettingGroup>
       <div>
         <ExpandingRow
           label={translate("快捷键")}
-          note={
-            helpKey &&
-            translate("{key} 随时查看", { key: displayCombination(helpKey) })
-          }
+          note={helpKey && translate("{key} 随时查看", { key: displayCombination(helpKey) })}
         >
           <ShortcutEditor />
         </ExpandingRow>
@@ -115,11 +89,7 @@ export function GeneralSettings({ onLeave }: { onLeave(): void }) {
 
 async function exportOpml() {
   const path = await api.exportOpml();
-  notify(
-    translate("已导出到「下载」：{name}", {
-      name: path.replace(/.*[\\/]/, ""),
-    }),
-  );
+  notify(translate("已导出到「下载」：{name}", { name: path.replace(/.*[\\/]/, "") }));
   desktop.revealFile(path).catch(ignore);
 }
 
@@ -128,10 +98,7 @@ function ProxyRow() {
 
   function save(event: FormEvent) {
     event.preventDefault();
-    saveSettings({ proxy: typed.trim() }).then(
-      () => notify(translate("代理已保存")),
-      notifyError,
-    );
+    saveSettings({ proxy: typed.trim() }).then(() => notify(translate("代理已保存")), notifyError);
   }
 
   return (

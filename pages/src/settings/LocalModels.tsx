@@ -49,27 +49,16 @@ export function LocalModels() {
           {translate(
             "在 {where} 里找到了 Qwen3-ASR，但它是 {format} 格式，Vorlane 的识别程序只能用 GGUF 格式，没法直接共用。下载上面的 Qwen3-ASR（约 960 MB）只需一次。",
             {
-              where: unique(
-                elsewhere.map(({ app }) => translateMessage(app)),
-              ).join("、"),
-              format: unique(
-                elsewhere.map(({ format }) => translateMessage(format)),
-              ).join(" / "),
+              where: unique(elsewhere.map(({ app }) => translateMessage(app))).join("、"),
+              format: unique(elsewhere.map(({ format }) => translateMessage(format))).join(" / "),
             },
           )}
         </p>
       )}
       <Disclosure label={translate("其他模型")}>
-        {models.map(
-          (model) =>
-            model !== recommended && <ModelRow key={model.id} model={model} />,
-        )}
+        {models.map((model) => model !== recommended && <ModelRow key={model.id} model={model} />)}
         <div>
-          <Button
-            small
-            icon={RefreshCw}
-            onClick={() => rescan().catch(notifyError)}
-          >
+          <Button small icon={RefreshCw} onClick={() => rescan().catch(notifyError)}>
             {translate("重新查找本机已有的模型")}
           </Button>
         </div>
@@ -92,10 +81,7 @@ function ModelRow({ model }: { model: AsrModelInfo }) {
         />
         <span>{translateMessage(name)}</span>
         <small className="muted">
-          {joinFacts(
-            !id.startsWith("file:") && translateMessage(note),
-            formatSize(modelBytes(model)),
-          )}
+          {joinFacts(!id.startsWith("file:") && translateMessage(note), formatSize(modelBytes(model)))}
         </small>
       </label>
       <ModelState model={model} />
@@ -103,18 +89,12 @@ function ModelRow({ model }: { model: AsrModelInfo }) {
   );
 }
 
-function ModelState({
-  model: { id, installed, from },
-}: {
-  model: AsrModelInfo;
-}) {
+function ModelState({ model: { id, installed, from } }: { model: AsrModelInfo }) {
   const { downloading } = useModels();
   if (downloading?.id === id) {
     return (
       <>
-        <span className="hint">
-          {Math.round(downloadedShare(downloading) * 100)}%
-        </span>
+        <span className="hint">{Math.round(downloadedShare(downloading) * 100)}%</span>
         <Button small onClick={() => modelDownload.cancel(id)}>
           {translate("取消")}
         </Button>
@@ -123,12 +103,7 @@ function ModelState({
   }
   if (!installed) {
     return (
-      <Button
-        small
-        icon={Download}
-        disabled={Boolean(downloading)}
-        onClick={() => modelDownload.start(id)}
-      >
+      <Button small icon={Download} disabled={Boolean(downloading)} onClick={() => modelDownload.start(id)}>
         {translate("下载")}
       </Button>
     );
@@ -137,9 +112,7 @@ function ModelState({
     <>
       {!from && <Check size={15} color="var(--ok)" />}
       <span className="hint">
-        {from
-          ? translate("来自 {app}", { app: translateMessage(from) })
-          : translate("已下载")}
+        {from ? translate("来自 {app}", { app: translateMessage(from) }) : translate("已下载")}
       </span>
       <IconButton
         icon={from ? Unlink : Trash2}

@@ -22,9 +22,7 @@ export function RecognitionSettings() {
   const askedFor = useApp((state) => state.settingsSection === "asr");
   return (
     <SettingGroup title={translate("如果没有字幕时")}>
-      <p className="hint">
-        {translate("先查节目自带的和别人分享的字幕，都没有时才听写。")}
-      </p>
+      <p className="hint">{translate("先查节目自带的和别人分享的字幕，都没有时才听写。")}</p>
       <div ref={askedFor ? reveal : undefined} className="recognition">
         <div className="engine-choices">
           <EngineChoice
@@ -56,18 +54,8 @@ interface ChoiceProps {
   engine: string;
 }
 
-const EngineChoice = ({
-  icon: Icon,
-  title,
-  note,
-  chosen,
-  engine,
-}: ChoiceProps) => (
-  <button
-    type="button"
-    aria-pressed={chosen}
-    onClick={() => changeSettings({ asrEngine: engine })}
-  >
+const EngineChoice = ({ icon: Icon, title, note, chosen, engine }: ChoiceProps) => (
+  <button type="button" aria-pressed={chosen} onClick={() => changeSettings({ asrEngine: engine })}>
     <Icon size={20} />
     <strong>{title}</strong>
     <span className="hint">{note}</span>
@@ -77,19 +65,13 @@ const EngineChoice = ({
 function CloudServices({ engine }: { engine: string }) {
   const services = useSetting("cloudAsr");
   const [showsAll, setShowsAll] = useState(false);
-  const shown = Object.values(services).filter(
-    ({ id }) => showsAll || id === engine || featuredCloudAsr.includes(id),
-  );
+  const shown = Object.values(services).filter(({ id }) => showsAll || id === engine || featuredCloudAsr.includes(id));
   const current = services[engine];
   return (
     <>
       <div className="chip-row">
         {shown.map(({ id, name }) => (
-          <Chip
-            key={id}
-            selected={id === engine}
-            onClick={() => changeSettings({ asrEngine: id })}
-          >
+          <Chip key={id} selected={id === engine} onClick={() => changeSettings({ asrEngine: id })}>
             {translate(name)}
           </Chip>
         ))}
@@ -103,33 +85,19 @@ function CloudServices({ engine }: { engine: string }) {
         <CloudEditor
           key={engine}
           service={current}
-          onChange={(service) =>
-            saveSettings(
-              { cloudAsr: { ...services, [engine]: service } },
-              "debounced",
-            )
-          }
+          onChange={(service) => saveSettings({ cloudAsr: { ...services, [engine]: service } }, "debounced")}
         />
       )}
     </>
   );
 }
 
-function CloudEditor({
-  service,
-  onChange,
-}: {
-  service: CloudAsrEntry;
-  onChange(service: CloudAsrEntry): void;
-}) {
+function CloudEditor({ service, onChange }: { service: CloudAsrEntry; onChange(service: CloudAsrEntry): void }) {
   const { id, name, note, models, needsKey, keyUrl, protocol } = service;
   return (
     <>
       <p className="hint">
-        {translate("{note}。识别时音频会发送到 {name}。", {
-          note: translate(note),
-          name: translate(name),
-        })}
+        {translate("{note}。识别时音频会发送到 {name}。", { note: translate(note), name: translate(name) })}
       </p>
       <EndpointFields
         endpoint={service}
@@ -138,21 +106,10 @@ function CloudEditor({
         onChange={(change) => onChange({ ...service, ...change })}
       />
       {needsKey && (
-        <Field
-          label="API Key"
-          aside={
-            keyUrl && (
-              <ExternalLink href={keyUrl}>{translate("获取 Key")}</ExternalLink>
-            )
-          }
-        >
+        <Field label="API Key" aside={keyUrl && <ExternalLink href={keyUrl}>{translate("获取 Key")}</ExternalLink>}>
           <KeyField entry={`asr.${id}`} />
           {protocol === "deepseek" && (
-            <p className="hint">
-              {translate(
-                "已在「AI 模型」里填过 DeepSeek Key 的话，这里可以留空。",
-              )}
-            </p>
+            <p className="hint">{translate("已在「AI 模型」里填过 DeepSeek Key 的话，这里可以留空。")}</p>
           )}
         </Field>
       )}

@@ -3,13 +3,7 @@ import { Disclosure } from "../ui/Disclosure";
 import { Select } from "../ui/Field";
 import "./SettingRow.css";
 
-export const SettingGroup = ({
-  title,
-  children,
-}: {
-  title: string;
-  children: ReactNode;
-}) => (
+export const SettingGroup = ({ title, children }: { title: string; children: ReactNode }) => (
   <section className="setting-group">
     <h3 className="section-title">{title}</h3>
     {children}

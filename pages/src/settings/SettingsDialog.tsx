@@ -19,10 +19,7 @@ const sections = [
   { id: "about", label: deferText("关于"), icon: Info },
 ] as const;
 
-const sectionShownFor: Record<
-  SettingsSection,
-  (typeof sections)[number]["id"]
-> = {
+const sectionShownFor: Record<SettingsSection, (typeof sections)[number]["id"]> = {
   overview: "subtitles",
   reading: "subtitles",
   asr: "subtitles",
@@ -42,29 +39,16 @@ function close() {
 }
 
 export default function SettingsDialog() {
-  const shown = useApp(
-    ({ settingsSection }) => sectionShownFor[settingsSection ?? "subtitles"],
-  );
+  const shown = useApp(({ settingsSection }) => sectionShownFor[settingsSection ?? "subtitles"]);
   const hasUpdate = useHasUpdate();
   return (
-    <Modal
-      title={translate("设置")}
-      className="settings-dialog"
-      onClose={close}
-    >
+    <Modal title={translate("设置")} className="settings-dialog" onClose={close}>
       <nav className="settings-navigation">
         {sections.map(({ id, label, icon: Icon }) => (
-          <button
-            key={id}
-            type="button"
-            aria-current={id === shown}
-            onClick={() => openSettings(id)}
-          >
+          <button key={id} type="button" aria-current={id === shown} onClick={() => openSettings(id)}>
             <Icon size={16} />
             {translate(label)}
-            {id === "about" && hasUpdate && (
-              <span className="settings-dot" title={translate("有新版本")} />
-            )}
+            {id === "about" && hasUpdate && <span className="settings-dot" title={translate("有新版本")} />}
           </button>
         ))}
       </nav>

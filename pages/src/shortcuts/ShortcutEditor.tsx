@@ -60,12 +60,7 @@ export function ShortcutEditor() {
   function row(action: ActionId) {
     const keys = keysOf(action, bindings);
     const own = recording?.action === action ? recording : undefined;
-    const recorder = own && (
-      <Recorder
-        key="recorder"
-        onPress={(combination) => finish(own, combination)}
-      />
-    );
+    const recorder = own && <Recorder key="recorder" onPress={(combination) => finish(own, combination)} />;
     return (
       <>
         <Label action={action} />
@@ -94,24 +89,13 @@ export function ShortcutEditor() {
         )}
         {own && !own.key && recorder}
         {keys.length < mostKeys && (
-          <IconButton
-            small
-            icon={Plus}
-            label={translate("再加一个")}
-            onClick={() => setRecording({ action })}
-          />
+          <IconButton small icon={Plus} label={translate("再加一个")} onClick={() => setRecording({ action })} />
         )}
         {conflict?.action === action && (
           <ConflictNote
             conflict={conflict}
             onTake={(holder) =>
-              save(
-                bind(
-                  unbind(bindings, holder, conflict.combination),
-                  action,
-                  conflict.combination,
-                ),
-              )
+              save(bind(unbind(bindings, holder, conflict.combination), action, conflict.combination))
             }
             onClose={() => setConflict(undefined)}
           />
@@ -124,9 +108,7 @@ export function ShortcutEditor() {
     <>
       <div className="row shortcut-intro">
         <p className="hint">
-          {translate(
-            "点按键可以改成你习惯的组合，按 Esc 取消，按 ⌫ 删除。单个字母只在没有输入文字时生效。",
-          )}
+          {translate("点按键可以改成你习惯的组合，按 Esc 取消，按 ⌫ 删除。单个字母只在没有输入文字时生效。")}
         </p>
         {Object.keys(bindings).length > 0 && (
           <Button small variant="link" onClick={() => save({})}>
@@ -140,31 +122,19 @@ export function ShortcutEditor() {
 }
 
 const skipChoices = {
-  back: {
-    setting: "skipBack",
-    label: deferText("后退"),
-    seconds: [5, 10, 15, 30],
-  },
-  forward: {
-    setting: "skipForward",
-    label: deferText("前进"),
-    seconds: [10, 15, 30, 60],
-  },
+  back: { setting: "skipBack", label: deferText("后退"), seconds: [5, 10, 15, 30] },
+  forward: { setting: "skipForward", label: deferText("前进"), seconds: [10, 15, 30, 60] },
 };
 
 function Label({ action }: { action: ActionId }) {
-  if (action !== "back" && action !== "forward")
-    return <span className="shortcut-label">{labelOf(action)}</span>;
+  if (action !== "back" && action !== "forward") return <span className="shortcut-label">{labelOf(action)}</span>;
   const { setting, label, seconds } = skipChoices[action];
   return (
     <span className="shortcut-label row">
       {translate(label)}
       <Select
         label={translate("秒数")}
-        options={seconds.map((n) => ({
-          value: n,
-          label: translate("{n} 秒", { n }),
-        }))}
+        options={seconds.map((n) => ({ value: n, label: translate("{n} 秒", { n }) }))}
         value={actions[action].seconds?.() ?? 0}
         onChange={(chosen) => changeSettings({ [setting]: chosen })}
       />
@@ -188,10 +158,7 @@ function ConflictNote({
         translate("{key} 是系统快捷键，不能用", { key })
       ) : (
         <>
-          {translate("{key} 已经用于「{action}」", {
-            key,
-            action: labelOf(holder),
-          })}
+          {translate("{key} 已经用于「{action}」", { key, action: labelOf(holder) })}
           <Button small variant="link" onClick={() => onTake(holder)}>
             {translate("改给这里用")}
           </Button>

@@ -21,16 +21,10 @@ export function ShortcutHelp() {
   const bindings = useSetting("shortcuts");
   if (!open) return null;
   return (
-    <Modal
-      title={translate("快捷键")}
-      className="shortcut-help"
-      onClose={close}
-    >
+    <Modal title={translate("快捷键")} className="shortcut-help" onClose={close}>
       <div className="shortcut-columns">
         <ShortcutGroups
-          shown={actionIds.filter(
-            (action) => keysOf(action, bindings).length > 0,
-          )}
+          shown={actionIds.filter((action) => keysOf(action, bindings).length > 0)}
           row={(action) => (
             <>
               <span className="shortcut-label">{labelOf(action)}</span>

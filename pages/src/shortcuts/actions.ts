@@ -1,12 +1,6 @@
 import { createStore } from "zustand";
 import { deferText, translate } from "../i18n/translate";
-import {
-  seekBy,
-  seekTo,
-  skipBackSeconds,
-  skipForwardSeconds,
-  togglePlayback,
-} from "../player/playback";
+import { seekBy, seekTo, skipBackSeconds, skipForwardSeconds, togglePlayback } from "../player/playback";
 import { cycleSubtitleMode, stepRate } from "../player/preferences";
 import { toggleTheater } from "../player/video/dockStore";
 import { audibleLevel, stepVolume, toggleMute } from "../player/volume";
@@ -44,76 +38,28 @@ const skip = (direction: 1 | -1, seconds: () => number): Action => ({
 });
 
 export const actions: Record<ActionId, Action> = {
-  playPause: {
-    group: playback,
-    label: deferText("播放 / 暂停"),
-    run: togglePlayback,
-  },
+  playPause: { group: playback, label: deferText("播放 / 暂停"), run: togglePlayback },
   back: skip(-1, skipBackSeconds),
   forward: skip(1, skipForwardSeconds),
   backShort: skip(-1, () => 5),
   forwardShort: skip(1, () => 5),
-  prevLine: {
-    group: playback,
-    label: deferText("上一句"),
-    run: () => stepLine(-1),
-  },
-  nextLine: {
-    group: playback,
-    label: deferText("下一句"),
-    run: () => stepLine(1),
-  },
-  speedUp: {
-    group: playback,
-    label: deferText("加快播放"),
-    run: () => stepRate(1),
-  },
-  speedDown: {
-    group: playback,
-    label: deferText("减慢播放"),
-    run: () => stepRate(-1),
-  },
+  prevLine: { group: playback, label: deferText("上一句"), run: () => stepLine(-1) },
+  nextLine: { group: playback, label: deferText("下一句"), run: () => stepLine(1) },
+  speedUp: { group: playback, label: deferText("加快播放"), run: () => stepRate(1) },
+  speedDown: { group: playback, label: deferText("减慢播放"), run: () => stepRate(-1) },
   mute: {
     group: playback,
     label: deferText("静音"),
     run: () => notify(translate(toggleMute() ? "已静音" : "已取消静音")),
   },
-  volumeUp: {
-    group: playback,
-    label: deferText("调高音量"),
-    run: () => changeVolume(1),
-  },
-  volumeDown: {
-    group: playback,
-    label: deferText("调低音量"),
-    run: () => changeVolume(-1),
-  },
-  fullscreen: {
-    group: picture,
-    label: deferText("全屏看视频"),
-    run: switchTheater,
-  },
-  subtitleMode: {
-    group: picture,
-    label: deferText("切换字幕：双语 / 中文 / 原文"),
-    run: cycleSubtitleMode,
-  },
-  toggleSidebar: {
-    group: frame,
-    label: deferText("显示 / 收起侧栏"),
-    run: toggleSidebar,
-  },
-  togglePanel: {
-    group: frame,
-    label: deferText("显示 / 收起字幕栏"),
-    run: togglePanel,
-  },
+  volumeUp: { group: playback, label: deferText("调高音量"), run: () => changeVolume(1) },
+  volumeDown: { group: playback, label: deferText("调低音量"), run: () => changeVolume(-1) },
+  fullscreen: { group: picture, label: deferText("全屏看视频"), run: switchTheater },
+  subtitleMode: { group: picture, label: deferText("切换字幕：双语 / 中文 / 原文"), run: cycleSubtitleMode },
+  toggleSidebar: { group: frame, label: deferText("显示 / 收起侧栏"), run: toggleSidebar },
+  togglePanel: { group: frame, label: deferText("显示 / 收起字幕栏"), run: togglePanel },
   search: { group: frame, label: deferText("搜索节目"), run: focusSearch },
-  settings: {
-    group: frame,
-    label: deferText("打开设置"),
-    run: () => openSettings(),
-  },
+  settings: { group: frame, label: deferText("打开设置"), run: () => openSettings() },
   keysHelp: {
     group: frame,
     label: deferText("查看快捷键"),
@@ -133,10 +79,8 @@ function stepLine(direction: 1 | -1) {
   const { current, time } = appStore.getState();
   const lines = (current && entryOf("transcripts", current.id)?.segments) ?? [];
   const active = activeLine(lines, time);
-  const replays =
-    direction < 0 && time - (lines[active]?.start ?? time) > replayAfterSeconds;
-  const target =
-    lines[clamp(replays ? active : active + direction, 0, lines.length - 1)];
+  const replays = direction < 0 && time - (lines[active]?.start ?? time) > replayAfterSeconds;
+  const target = lines[clamp(replays ? active : active + direction, 0, lines.length - 1)];
   if (target) seekTo(target.start);
   return target !== undefined;
 }

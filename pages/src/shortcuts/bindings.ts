@@ -49,8 +49,7 @@ const reserved = [
   "Enter",
 ];
 
-export const keysOf = (action: ActionId, bindings?: Bindings) =>
-  bindings?.[action] ?? defaultKeys[action];
+export const keysOf = (action: ActionId, bindings?: Bindings) => bindings?.[action] ?? defaultKeys[action];
 
 export const actionFor = (combination: string, bindings?: Bindings) =>
   actionIds.find((action) => keysOf(action, bindings).includes(combination));
@@ -65,38 +64,21 @@ export function conflictOf(
   bindings: Bindings,
 ): "reserved" | ActionId | undefined {
   if (reserved.includes(combination)) return "reserved";
-  return actionIds.find(
-    (other) =>
-      other !== action && keysOf(other, bindings).includes(combination),
-  );
+  return actionIds.find((other) => other !== action && keysOf(other, bindings).includes(combination));
 }
 
 /** Puts the combination in the place of the key `replaced`, or else after the action's other keys. */
-export function bind(
-  bindings: Bindings,
-  action: ActionId,
-  combination: string,
-  replaced?: string,
-): Bindings {
-  const keys = keysOf(action, bindings).map((key) =>
-    key === replaced ? combination : key,
-  );
+export function bind(bindings: Bindings, action: ActionId, combination: string, replaced?: string): Bindings {
+  const keys = keysOf(action, bindings).map((key) => (key === replaced ? combination : key));
   return { ...bindings, [action]: unique([...keys, combination]) };
 }
 
-export const unbind = (
-  bindings: Bindings,
-  action: ActionId,
-  combination: string,
-): Bindings => ({
+export const unbind = (bindings: Bindings, action: ActionId, combination: string): Bindings => ({
   ...bindings,
   [action]: keysOf(action, bindings).filter((key) => key !== combination),
 });
 
-export function restoreDefaults(
-  bindings: Bindings,
-  action: ActionId,
-): Bindings {
+export function restoreDefaults(bindings: Bindings, action: ActionId): Bindings {
   const { [action]: _, ...others } = bindings;
   return others;
 }

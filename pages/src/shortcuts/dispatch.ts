@@ -18,11 +18,9 @@ const fields = [
 export function dispatchShortcut(event: KeyboardEvent) {
   if (isComposing(event) || event.defaultPrevented) return;
   const combination = combinationOf(event);
-  const action =
-    combination && actionFor(combination, currentSettings().shortcuts);
+  const action = combination && actionFor(combination, currentSettings().shortcuts);
   if (!action) return;
-  const inField =
-    event.target instanceof Element && event.target.closest(fields);
+  const inField = event.target instanceof Element && event.target.closest(fields);
   if (inField && belongsToField(combination)) return;
   if (actions[action].run() !== false) event.preventDefault();
 }

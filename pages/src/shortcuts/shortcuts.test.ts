@@ -14,9 +14,7 @@ installFakeTranscripts();
 function press(key: KeyboardEventInit, tag = "div") {
   const target = document.createElement(tag);
   target.addEventListener("keydown", dispatchShortcut);
-  return !target.dispatchEvent(
-    new KeyboardEvent("keydown", { cancelable: true, ...key }),
-  );
+  return !target.dispatchEvent(new KeyboardEvent("keydown", { cancelable: true, ...key }));
 }
 
 test.each([
@@ -24,14 +22,7 @@ test.each([
   [{ key: ">", code: "Period", shiftKey: true }, "Shift+.", "Shift+."],
   [{ key: "л", code: "KeyK" }, "K", "K"],
   [
-    {
-      key: "!",
-      code: "Digit1",
-      shiftKey: true,
-      altKey: true,
-      metaKey: true,
-      ctrlKey: true,
-    },
+    { key: "!", code: "Digit1", shiftKey: true, altKey: true, metaKey: true, ctrlKey: true },
     "Mod+Meta+Alt+Shift+1",
     "Ctrl+Meta+Alt+Shift+1",
   ],
@@ -68,11 +59,7 @@ test.each([
   [3, "l", 33],
 ])("at %d seconds %s goes to %d", (progress, key, time) => {
   const episode = anEpisode({ progress });
-  const segments = [10, 20, 30].map((start) => ({
-    start,
-    end: start + 10,
-    text: "",
-  }));
+  const segments = [10, 20, 30].map((start) => ({ start, end: start + 10, text: "" }));
   showTranscript(episode.id, aTranscript(0, { segments }));
   load(episode);
   press({ key });
@@ -80,16 +67,18 @@ test.each([
 });
 
 test("a key that is reserved or held is a conflict, and a held one can be taken over", () => {
-  expect(
-    ["Mod+F", "Enter", "K", "M", "X"].map((key) => conflictOf(key, "mute", {})),
-  ).toEqual(["reserved", "reserved", "playPause", undefined, undefined]);
+  expect(["Mod+F", "Enter", "K", "M", "X"].map((key) => conflictOf(key, "mute", {}))).toEqual([
+    "reserved",
+    "reserved",
+    "playPause",
+    undefined,
+    undefined,
+  ]);
 
   const taken = bind(unbind({}, "playPause", "K"), "mute", "K");
   expect(taken).toEqual({ playPause: ["Space"], mute: ["M", "K"] });
   expect(actionFor("K", taken)).toBe("mute");
-  expect(
-    actionFor("Space", unbind(taken, "playPause", "Space")),
-  ).toBeUndefined();
+  expect(actionFor("Space", unbind(taken, "playPause", "Space"))).toBeUndefined();
 
   expect(bind(taken, "mute", "X", "M").mute).toEqual(["X", "K"]);
   expect(isCustomised("mute", bind(taken, "mute", "M", "K"))).toBe(false);

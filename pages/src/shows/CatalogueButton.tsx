@@ -17,12 +17,7 @@ export function CatalogueButton({ row, subscribed, subscribing }: Props) {
   if (subscribed) {
     const label = translate("已订阅");
     return (
-      <span
-        className="catalogue-done"
-        role="img"
-        title={label}
-        aria-label={label}
-      >
+      <span className="catalogue-done" role="img" title={label} aria-label={label}>
         <Check size={17} />
       </span>
     );

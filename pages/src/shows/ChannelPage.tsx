@@ -30,11 +30,7 @@ export function ChannelPage({ input }: { input: string }) {
   const { page } = preview;
   // A list finds the cover of a subscribed show by itself, but not that of a previewed one.
   const episodes = useMemo(
-    () =>
-      page?.episodes.map((episode) => ({
-        ...episode,
-        cover: episode.cover ?? page.show.cover,
-      })),
+    () => page?.episodes.map((episode) => ({ ...episode, cover: episode.cover ?? page.show.cover })),
     [page],
   );
   return (
@@ -42,22 +38,12 @@ export function ChannelPage({ input }: { input: string }) {
       <div className="list-column">
         <ChannelHeader input={input} preview={preview} />
         {preview.failure ? (
-          <EmptyState
-            drawing="plug"
-            title={translate("这里出了点问题")}
-            note={preview.failure}
-          >
-            <Button onClick={() => loadPreview(input, setPreview)}>
-              {translate("重试")}
-            </Button>
+          <EmptyState drawing="plug" title={translate("这里出了点问题")} note={preview.failure}>
+            <Button onClick={() => loadPreview(input, setPreview)}>{translate("重试")}</Button>
           </EmptyState>
         ) : (
           <>
-            <MonthFilter
-              episodes={episodes ?? []}
-              selected={month}
-              onSelect={setMonth}
-            />
+            <MonthFilter episodes={episodes ?? []} selected={month} onSelect={setMonth} />
             <GroupedFeed episodes={episodes && inMonth(episodes, month)} />
           </>
         )}
@@ -66,20 +52,11 @@ export function ChannelPage({ input }: { input: string }) {
   );
 }
 
-function ChannelHeader({
-  input,
-  preview: { page, updating },
-}: {
-  input: string;
-  preview: Preview;
-}) {
+function ChannelHeader({ input, preview: { page, updating } }: { input: string; preview: Preview }) {
   const row = rowLinkedTo(input);
   const show = page?.show;
   const { source, chinese } = useShowNames(show?.title ?? "");
-  const description = useMemo(
-    () => truncate(plainText(show?.description ?? ""), longestDescription),
-    [show],
-  );
+  const description = useMemo(() => truncate(plainText(show?.description ?? ""), longestDescription), [show]);
   const blurb = row ? translate(row.intro) : description;
   return (
     <ShowHeader
@@ -87,9 +64,7 @@ function ChannelHeader({
       fallbackCover={show?.cover}
       wide={!row?.cover && show?.kind === "youtube"}
       kind={
-        row?.deep
-          ? translate("柏岩精读 · 中文标题、精读长文与原文文稿")
-          : row?.by || show?.author || translate("频道")
+        row?.deep ? translate("柏岩精读 · 中文标题、精读长文与原文文稿") : row?.by || show?.author || translate("频道")
       }
       name={row ? catalogueName(row) : (chinese ?? source)}
       originalTitle={row ? originalTitle(row) : chinese && show?.title}
@@ -97,11 +72,7 @@ function ChannelHeader({
     >
       <SubscribeButton input={input} row={row} previewed={show} />
       {page && (
-        <small className="muted">
-          {translate("{n} 期节目 · 不订阅也可以直接收听", {
-            n: page.episodes.length,
-          })}
-        </small>
+        <small className="muted">{translate("{n} 期节目 · 不订阅也可以直接收听", { n: page.episodes.length })}</small>
       )}
       {updating && (
         <small className="muted" role="status">
@@ -112,28 +83,14 @@ function ChannelHeader({
   );
 }
 
-function SubscribeButton({
-  input,
-  row,
-  previewed,
-}: {
-  input: string;
-  row?: CatalogueRow;
-  previewed?: Show;
-}) {
+function SubscribeButton({ input, row, previewed }: { input: string; row?: CatalogueRow; previewed?: Show }) {
   const { pending, start } = useSubscribing(openSubscribed);
   // A YouTube handle is stored under the address of its feed, which only the preview tells.
   const subscribed = useApp(({ shows }) =>
-    shows.find(
-      ({ feedUrl }) =>
-        isSameLink(feedUrl, input) || feedUrl === previewed?.feedUrl,
-    ),
+    shows.find(({ feedUrl }) => isSameLink(feedUrl, input) || feedUrl === previewed?.feedUrl),
   );
   return subscribed ? (
-    <Button
-      icon={Check}
-      onClick={() => go({ kind: "show", id: subscribed.id })}
-    >
+    <Button icon={Check} onClick={() => go({ kind: "show", id: subscribed.id })}>
       {translate("已订阅 · 查看")}
     </Button>
   ) : (

@@ -17,11 +17,8 @@ export function DirectoryResults({
   subscribing: Subscribing;
   whenEmpty: string;
 }) {
-  if (results.length === 0)
-    return <p className="directory-note">{whenEmpty}</p>;
-  return results.map((result, index) => (
-    <Result key={index} result={result} subscribing={subscribing} />
-  ));
+  if (results.length === 0) return <p className="directory-note">{whenEmpty}</p>;
+  return results.map((result, index) => <Result key={index} result={result} subscribing={subscribing} />);
 }
 
 function Result({

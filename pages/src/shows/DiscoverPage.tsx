@@ -1,17 +1,8 @@
 import { useState } from "react";
 import { translate } from "../i18n/translate";
 import { useApp } from "../state/appStore";
-import {
-  catalogue,
-  catalogueName,
-  catalogueSubline,
-  subscribedTest,
-} from "../state/catalogue";
-import {
-  type CatalogueRow,
-  type Category,
-  categories,
-} from "../state/catalogueRows";
+import { catalogue, catalogueName, catalogueSubline, subscribedTest } from "../state/catalogue";
+import { type CatalogueRow, type Category, categories } from "../state/catalogueRows";
 import { go } from "../state/navigation";
 import { Chip } from "../ui/Button";
 import { Cover } from "../ui/Cover";
@@ -20,44 +11,29 @@ import { PageHeading } from "./Headings";
 import { openSubscribed, useSubscribing } from "./subscribe";
 import "./DiscoverPage.css";
 
-const offeredCategories = categories.filter((category) =>
-  catalogue.some(({ topics }) => topics.includes(category)),
-);
+const offeredCategories = categories.filter((category) => catalogue.some(({ topics }) => topics.includes(category)));
 
 export function DiscoverPage() {
   const isSubscribed = subscribedTest(useApp((state) => state.shows));
   const subscribing = useSubscribing(openSubscribed);
   const [chosen, setChosen] = useState<Category[]>([]);
-  const rows = catalogue.filter(
-    ({ topics }) =>
-      chosen.length === 0 || topics.some((topic) => chosen.includes(topic)),
-  );
+  const rows = catalogue.filter(({ topics }) => chosen.length === 0 || topics.some((topic) => chosen.includes(topic)));
 
   const toggle = (category: Category) =>
-    setChosen(
-      chosen.includes(category)
-        ? chosen.filter((each) => each !== category)
-        : [...chosen, category],
-    );
+    setChosen(chosen.includes(category) ? chosen.filter((each) => each !== category) : [...chosen, category]);
 
   return (
     <div className="page">
       <PageHeading
         title={translate("发现")}
-        note={translate(
-          "精选海外与中文好节目，订阅后字幕和中文翻译开箱即用。想找别的节目，用上方搜索框。",
-        )}
+        note={translate("精选海外与中文好节目，订阅后字幕和中文翻译开箱即用。想找别的节目，用上方搜索框。")}
       />
       <div className="row discover-chips">
         <Chip selected={chosen.length === 0} onClick={() => setChosen([])}>
           {translate("全部")}
         </Chip>
         {offeredCategories.map((category) => (
-          <Chip
-            key={category}
-            selected={chosen.includes(category)}
-            onClick={() => toggle(category)}
-          >
+          <Chip key={category} selected={chosen.includes(category)} onClick={() => toggle(category)}>
             {translate(category)}
           </Chip>
         ))}
@@ -66,11 +42,7 @@ export function DiscoverPage() {
         {rows.map((row) => (
           <article key={row.id} className="discover-tile">
             <Summary row={row} />
-            <CatalogueButton
-              row={row}
-              subscribed={isSubscribed(row)}
-              subscribing={subscribing}
-            />
+            <CatalogueButton row={row} subscribed={isSubscribed(row)} subscribing={subscribing} />
           </article>
         ))}
       </div>
@@ -81,11 +53,7 @@ export function DiscoverPage() {
 function Summary({ row }: { row: CatalogueRow }) {
   const name = catalogueName(row);
   return (
-    <button
-      type="button"
-      className="discover-summary"
-      onClick={() => go({ kind: "channel", input: row.input })}
-    >
+    <button type="button" className="discover-summary" onClick={() => go({ kind: "channel", input: row.input })}>
       <Cover src={row.cover} title={name} size={60} />
       <span className="discover-names">
         <span className="row">

@@ -17,22 +17,13 @@ export function EpisodeCard({ episode }: { episode: Episode }) {
   const left = isInProgress(episode) && minutesLeft(episode);
   return (
     <article className="episode-card">
-      <button
-        type="button"
-        className="episode-card-body"
-        title={episode.title}
-        onClick={() => openEpisode(episode)}
-      >
+      <button type="button" className="episode-card-body" title={episode.title} onClick={() => openEpisode(episode)}>
         <Thumbnail episode={episode} wide>
           {subtitled && <span className="badge">{translate("有字幕")}</span>}
         </Thumbnail>
         <small className="episode-card-facts muted">
           {showName && <span className="ellipsis">{showName}</span>}
-          <span>
-            {left
-              ? translate("剩 {n} 分钟", { n: left })
-              : formatRelativeDate(episode.published)}
-          </span>
+          <span>{left ? translate("剩 {n} 分钟", { n: left }) : formatRelativeDate(episode.published)}</span>
         </small>
         <strong className="line-clamp">{title}</strong>
       </button>

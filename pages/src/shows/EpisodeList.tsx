@@ -18,20 +18,10 @@ export function EpisodeList({ episodes, withShowName }: Props) {
   if (!episodes) return <SkeletonRows />;
   if (episodes.length === 0) {
     return (
-      <EmptyList
-        drawing="tray"
-        title={translate("这里还没有内容")}
-        note={translate("新的内容到了，会出现在这里")}
-      />
+      <EmptyList drawing="tray" title={translate("这里还没有内容")} note={translate("新的内容到了，会出现在这里")} />
     );
   }
-  return episodes.map((episode) => (
-    <EpisodeRow
-      key={episode.id}
-      episode={episode}
-      withShowName={withShowName}
-    />
-  ));
+  return episodes.map((episode) => <EpisodeRow key={episode.id} episode={episode} withShowName={withShowName} />);
 }
 
 /** The list with a heading for each day, week or month. */
@@ -49,11 +39,7 @@ const skeletonWidths = ["62%", "48%", "70%", "55%", "66%", "42%"];
 
 export function SkeletonRows() {
   return (
-    <div
-      className="skeleton-rows"
-      role="status"
-      aria-label={translate("正在加载")}
-    >
+    <div className="skeleton-rows" role="status" aria-label={translate("正在加载")}>
       {skeletonWidths.map((width) => (
         <div key={width} className="skeleton-row">
           <Skeleton width={64} height={64} borderRadius={8} />
@@ -70,10 +56,7 @@ export function SkeletonRows() {
 const dawnHour = 5;
 
 /** An empty state that, in the small hours, also suggests going to bed. */
-export function EmptyList({
-  children,
-  ...rest
-}: ComponentProps<typeof EmptyState>) {
+export function EmptyList({ children, ...rest }: ComponentProps<typeof EmptyState>) {
   return (
     <EmptyState {...rest}>
       {children}

@@ -7,12 +7,7 @@ import { seekInEpisode, useIsCurrent } from "../player/playback";
 import { saveProgress } from "../player/progress";
 import { showNameOf } from "../state/episodes";
 import { openEpisode } from "../state/navigation";
-import {
-  formatClock,
-  formatDuration,
-  formatRelativeDate,
-  joinFacts,
-} from "../ui/format";
+import { formatClock, formatDuration, formatRelativeDate, joinFacts } from "../ui/format";
 import { Highlight } from "../ui/Highlight";
 import { EpisodeTags } from "./EpisodeTags";
 import { Thumbnail } from "./Thumbnail";
@@ -27,12 +22,7 @@ interface Props {
   terms?: string[];
 }
 
-export const EpisodeRow = memo(function EpisodeRow({
-  episode,
-  withShowName,
-  hit,
-  terms = [],
-}: Props) {
+export const EpisodeRow = memo(function EpisodeRow({ episode, withShowName, hit, terms = [] }: Props) {
   useLanguage();
   const isCurrent = useIsCurrent(episode.id);
   const { duration, videoId } = episode;
@@ -42,14 +32,10 @@ export const EpisodeRow = memo(function EpisodeRow({
       type="button"
       className="episode-row"
       aria-current={isCurrent}
-      onClick={() =>
-        time === null ? openEpisode(episode) : playFromHit(episode, time)
-      }
+      onClick={() => (time === null ? openEpisode(episode) : playFromHit(episode, time))}
     >
       <Thumbnail episode={episode}>
-        {videoId && duration ? (
-          <time className="badge">{formatClock(duration)}</time>
-        ) : null}
+        {videoId && duration ? <time className="badge">{formatClock(duration)}</time> : null}
       </Thumbnail>
       <span className="episode-row-text">
         <small className="episode-row-facts muted">
@@ -74,9 +60,7 @@ function Snippet({ hit, terms }: { hit: SearchHit; terms: string[] }) {
   return (
     <span className="episode-row-snippet line-clamp">
       <span className="badge accent">
-        {hit.time === null
-          ? translate("简介")
-          : `${translate("字幕")} ${formatClock(hit.time)}`}
+        {hit.time === null ? translate("简介") : `${translate("字幕")} ${formatClock(hit.time)}`}
       </span>{" "}
       <Highlight text={hit.snippet} terms={terms} />
     </span>

@@ -12,9 +12,7 @@ export function EpisodeTags({ episode }: { episode: Episode }) {
     <span className="episode-tags">
       <span className="row">
         <DownloadTag episodeId={episode.id} />
-        {episode.deep && (
-          <span className="badge accent">{translate("精读")}</span>
-        )}
+        {episode.deep && <span className="badge accent">{translate("精读")}</span>}
         {subtitled && <span className="badge">{translate("字幕")}</span>}
         {episode.videoId && <span className="badge">{translate("视频")}</span>}
       </span>
@@ -30,9 +28,7 @@ function DownloadTag({ episodeId }: { episodeId: string }) {
   if (progress === undefined) return null;
   return (
     <span className="badge accent">
-      {progress
-        ? translate("下载中 {pct}%", { pct: Math.round(progress * 100) })
-        : translate("下载中")}
+      {progress ? translate("下载中 {pct}%", { pct: Math.round(progress * 100) }) : translate("下载中")}
     </span>
   );
 }

@@ -7,11 +7,7 @@ interface Props {
   children?: ReactNode;
 }
 
-export function PageHeading({
-  title,
-  note,
-  children,
-}: Props & { note?: string }) {
+export function PageHeading({ title, note, children }: Props & { note?: string }) {
   return (
     <header className="page-heading">
       <h1>{title}</h1>

@@ -14,8 +14,7 @@ interface Props {
   onSelect(month: string | undefined): void;
 }
 
-const monthName = (key: string) =>
-  formatDate(firstDayOf(key), { year: "numeric", month: "long" });
+const monthName = (key: string) => formatDate(firstDayOf(key), { year: "numeric", month: "long" });
 
 /** A year of months, each tinted by how many episodes it has. */
 export function MonthFilter({ episodes, selected, onSelect }: Props) {
@@ -52,11 +51,7 @@ export function MonthFilter({ episodes, selected, onSelect }: Props) {
           disabled={later === undefined}
           onClick={() => setMovedTo(later)}
         />
-        <small>
-          {translate("{n} 期", {
-            n: months.reduce((sum, { count }) => sum + count, 0),
-          })}
-        </small>
+        <small>{translate("{n} 期", { n: months.reduce((sum, { count }) => sum + count, 0) })}</small>
         {selected && (
           <Chip selected onClick={() => onSelect(undefined)}>
             {monthName(selected)}
@@ -73,10 +68,7 @@ export function MonthFilter({ episodes, selected, onSelect }: Props) {
             style={{ "--heat": count && 0.18 + (0.6 * count) / largest }}
             title={
               count > 0
-                ? translate("{month} · {n} 期", {
-                    month: monthName(key),
-                    n: count,
-                  })
+                ? translate("{month} · {n} 期", { month: monthName(key), n: count })
                 : translate("{month}没有节目", { month: monthName(key) })
             }
             disabled={count === 0}

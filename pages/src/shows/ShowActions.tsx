@@ -13,17 +13,9 @@ import { Button, IconButton } from "../ui/Button";
 import { Menu, MenuItem } from "../ui/Menu";
 
 /** `listed` is what the filters leave. */
-export function ShowActions({
-  show,
-  listed,
-}: {
-  show: Show;
-  listed: Episode[];
-}) {
+export function ShowActions({ show, listed }: { show: Show; listed: Episode[] }) {
   const [refreshing, setRefreshing] = useState(false);
-  const toPlay = listed.filter(
-    (episode) => isPlayable(episode) && !isFinished(episode),
-  );
+  const toPlay = listed.filter((episode) => isPlayable(episode) && !isFinished(episode));
 
   async function refresh() {
     setRefreshing(true);
@@ -37,9 +29,7 @@ export function ShowActions({
         <Button
           variant="primary"
           icon={Play}
-          title={translate("按列表顺序连着播放没听完的 {n} 集", {
-            n: toPlay.length,
-          })}
+          title={translate("按列表顺序连着播放没听完的 {n} 集", { n: toPlay.length })}
           onClick={() => playAll(toPlay)}
         >
           {translate("播放全部")}
@@ -51,15 +41,9 @@ export function ShowActions({
       <Menu
         closeOnLeave
         align="start"
-        trigger={(props) => (
-          <IconButton icon={Ellipsis} label={translate("更多")} {...props} />
-        )}
+        trigger={(props) => <IconButton icon={Ellipsis} label={translate("更多")} {...props} />}
       >
-        <MenuItem
-          danger
-          icon={Trash2}
-          onSelect={() => unsubscribe(show).catch(notifyError)}
-        >
+        <MenuItem danger icon={Trash2} onSelect={() => unsubscribe(show).catch(notifyError)}>
           {translate("取消订阅")}
         </MenuItem>
       </Menu>

@@ -8,10 +8,7 @@ import { useTitleTranslation } from "../ui/titleTranslation";
 const longestDescription = 1500;
 
 export function ShowDescription({ html }: { html: string }) {
-  const text = useMemo(
-    () => truncate(plainText(html), longestDescription),
-    [html],
-  );
+  const text = useMemo(() => truncate(plainText(html), longestDescription), [html]);
   const translation = useTitleTranslation(text);
   const [expanded, setExpanded] = useState(false);
   const [showsOriginal, setShowsOriginal] = useState(false);
@@ -22,9 +19,7 @@ export function ShowDescription({ html }: { html: string }) {
   useEffect(() => {
     const element = paragraph.current;
     if (!element || !shown) return undefined;
-    const observer = new ResizeObserver(() =>
-      setIsCut(element.scrollHeight > element.clientHeight),
-    );
+    const observer = new ResizeObserver(() => setIsCut(element.scrollHeight > element.clientHeight));
     observer.observe(element);
     return () => observer.disconnect();
   }, [shown]);
@@ -42,11 +37,7 @@ export function ShowDescription({ html }: { html: string }) {
           </Button>
         )}
         {translation && (
-          <Button
-            small
-            variant="link"
-            onClick={() => setShowsOriginal(!showsOriginal)}
-          >
+          <Button small variant="link" onClick={() => setShowsOriginal(!showsOriginal)}>
             {translate(showsOriginal ? "看中文" : "查看原文")}
           </Button>
         )}

@@ -17,24 +17,10 @@ interface Props {
 }
 
 /** The head of a show, whether subscribed or previewed. */
-export function ShowHeader({
-  cover,
-  fallbackCover,
-  wide,
-  kind,
-  name,
-  originalTitle,
-  description,
-  children,
-}: Props) {
+export function ShowHeader({ cover, fallbackCover, wide, kind, name, originalTitle, description, children }: Props) {
   return (
     <header className="show-header">
-      <Cover
-        className={classes(wide && "wide")}
-        src={cover}
-        fallbackSrc={fallbackCover}
-        title={name}
-      />
+      <Cover className={classes(wide && "wide")} src={cover} fallbackSrc={fallbackCover} title={name} />
       <div className="show-header-text">
         <small className="ellipsis muted">{kind}</small>
         <h1>{name}</h1>

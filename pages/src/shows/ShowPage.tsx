@@ -17,18 +17,13 @@ import { inMonth } from "./months";
 import { ShowActions } from "./ShowActions";
 import { ShowDescription } from "./ShowDescription";
 import { ShowHeader } from "./ShowHeader";
-import {
-  ShowSearchField,
-  ShowSearchResults,
-  useShowSearch,
-} from "./ShowSearch";
+import { ShowSearchField, ShowSearchResults, useShowSearch } from "./ShowSearch";
 import "./ShowPage.css";
 
 const filters = {
   all: () => true,
   unplayed: (episode: Episode) => episode.progress < 5,
-  subtitled: (episode: Episode) =>
-    episode.hasTranscript || Boolean(episode.transcriptUrl),
+  subtitled: (episode: Episode) => episode.hasTranscript || Boolean(episode.transcriptUrl),
 };
 
 type Filter = keyof typeof filters;
@@ -40,9 +35,7 @@ export function ShowPage({ id }: { id: string }) {
 
 function SubscribedShow({ show }: { show: Show }) {
   // Every refresh gives the show a new record, and so lists its episodes again.
-  const episodes = useLatestAnswer(
-    useCallback(() => api.listEpisodes(show.id), [show]),
-  );
+  const episodes = useLatestAnswer(useCallback(() => api.listEpisodes(show.id), [show]));
   const [text, setText] = useState("");
   const [filter, setFilter] = useState<Filter>("all");
   const [month, setMonth] = useState<string>();
@@ -57,9 +50,7 @@ function SubscribedShow({ show }: { show: Show }) {
         wide={show.kind === "youtube"}
         kind={kindLine(show)}
         name={chinese ?? source}
-        originalTitle={
-          chinese || source !== show.title ? show.title : undefined
-        }
+        originalTitle={chinese || source !== show.title ? show.title : undefined}
         description={<ShowDescription html={show.description ?? ""} />}
       >
         <ShowActions show={show} listed={listed ?? []} />
@@ -83,11 +74,7 @@ function SubscribedShow({ show }: { show: Show }) {
         <ShowSearchResults {...found} />
       ) : (
         <>
-          <MonthFilter
-            episodes={episodes ?? []}
-            selected={month}
-            onSelect={setMonth}
-          />
+          <MonthFilter episodes={episodes ?? []} selected={month} onSelect={setMonth} />
           <GroupedFeed episodes={listed} />
         </>
       )}
@@ -96,13 +83,7 @@ function SubscribedShow({ show }: { show: Show }) {
 }
 
 function kindLine({ kind, author, title }: Show) {
-  const platform = translate(
-    kind === "youtube"
-      ? "YouTube 频道"
-      : kind === "xiaoyuzhou"
-        ? "小宇宙"
-        : "播客",
-  );
+  const platform = translate(kind === "youtube" ? "YouTube 频道" : kind === "xiaoyuzhou" ? "小宇宙" : "播客");
   return joinFacts(platform, author !== title && author);
 }
 
@@ -110,11 +91,7 @@ function DeepReadHint({ show }: { show: Show }) {
   const row = show.kind !== "brenik" && deepRowFor(show.title);
   if (!row) return null;
   return (
-    <button
-      type="button"
-      className="deep-read-hint"
-      onClick={() => go({ kind: "channel", input: row.input })}
-    >
+    <button type="button" className="deep-read-hint" onClick={() => go({ kind: "channel", input: row.input })}>
       <BookOpen size={20} />
       <span>
         <strong>{translate("这档节目有柏岩精读版")}</strong>

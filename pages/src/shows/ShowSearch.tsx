@@ -31,19 +31,12 @@ export function useShowSearch(showId: string, text: string): Found | undefined {
   return text.trim() ? found : undefined;
 }
 
-export function ShowSearchField({
-  text,
-  onChange,
-}: {
-  text: string;
-  onChange(text: string): void;
-}) {
+export function ShowSearchField({ text, onChange }: { text: string; onChange(text: string): void }) {
   const field = useRef<HTMLInputElement>(null);
 
   useEffect(() => {
     function focusOnFind(event: KeyboardEvent) {
-      const isFind =
-        (event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "f";
+      const isFind = (event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "f";
       if (!isFind || document.querySelector("dialog")) return;
       event.preventDefault();
       field.current?.focus();
@@ -62,14 +55,7 @@ export function ShowSearchField({
       aria-label={translate("搜索本节目的单集、简介和字幕")}
       onChange={onChange}
     >
-      {text && (
-        <IconButton
-          small
-          icon={X}
-          label={translate("清除搜索")}
-          onClick={() => onChange("")}
-        />
-      )}
+      {text && <IconButton small icon={X} label={translate("清除搜索")} onClick={() => onChange("")} />}
     </SearchField>
   );
 }
@@ -90,17 +76,11 @@ export function ShowSearchResults({ query, hits }: Found) {
       <p className="show-search-summary muted">
         {joinFacts(
           translate("找到 {n} 集", { n: hits.length }),
-          hits.some(({ time }) => time !== null) &&
-            translate("点字幕匹配会从那一句开始播放"),
+          hits.some(({ time }) => time !== null) && translate("点字幕匹配会从那一句开始播放"),
         )}
       </p>
       {hits.map((hit) => (
-        <EpisodeRow
-          key={hit.episode.id}
-          episode={hit.episode}
-          hit={hit}
-          terms={terms}
-        />
+        <EpisodeRow key={hit.episode.id} episode={hit.episode} hit={hit} terms={terms} />
       ))}
     </>
   );

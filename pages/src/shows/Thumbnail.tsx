@@ -19,16 +19,8 @@ export function Thumbnail({ episode, wide, children }: Props) {
   const share = playedShare(episode);
   const backed = wide && !videoId;
   return (
-    <span
-      className={classes(
-        "thumbnail",
-        (wide || videoId) && "wide",
-        backed && "backed",
-      )}
-    >
-      {backed && (
-        <EpisodeCover className="thumbnail-backdrop" episode={episode} />
-      )}
+    <span className={classes("thumbnail", (wide || videoId) && "wide", backed && "backed")}>
+      {backed && <EpisodeCover className="thumbnail-backdrop" episode={episode} />}
       <EpisodeCover episode={episode} />
       {children}
       {share > 0 && <ProgressBar share={share} />}

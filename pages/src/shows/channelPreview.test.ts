@@ -16,17 +16,12 @@ test.for([
   { cacheAge: 40, online: true, steps: ["cached…", "fresh"] },
   { cacheAge: 40, online: false, steps: ["cached…", "cached"] },
   { cacheAge: null, online: false, steps: ["…", "no network"] },
-])(
-  "a cache $cacheAge minutes old, online $online, shows $steps",
-  async ({ cacheAge, online, steps }) => {
-    shell.answer("cached_show", () => cacheAge && page("cached", cacheAge));
-    shell.answer("preview_show", () =>
-      online ? page("fresh", 0) : Promise.reject("no network"),
-    );
-    const shown: string[] = [];
-    await loadPreview("link", ({ page, updating, failure }) =>
-      shown.push(failure ?? `${page?.show.title ?? ""}${updating ? "…" : ""}`),
-    );
-    expect(shown).toEqual(steps);
-  },
-);
+])("a cache $cacheAge minutes old, online $online, shows $steps", async ({ cacheAge, online, steps }) => {
+  shell.answer("cached_show", () => cacheAge && page("cached", cacheAge));
+  shell.answer("preview_show", () => (online ? page("fresh", 0) : Promise.reject("no network")));
+  const shown: string[] = [];
+  await loadPreview("link", ({ page, updating, failure }) =>
+    shown.push(failure ?? `${page?.show.title ?? ""}${updating ? "…" : ""}`),
+  );
+  expect(shown).toEqual(steps);
+});

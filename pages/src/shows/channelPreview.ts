@@ -11,10 +11,7 @@ export interface Preview {
 }
 
 /** Shows the cached page at once, and reads the source again when that is missing or old. */
-export async function loadPreview(
-  input: string,
-  show: (preview: Preview) => void,
-) {
+export async function loadPreview(input: string, show: (preview: Preview) => void) {
   const cached = (await api.cachedShow(input).catch(ignore)) ?? undefined;
   const updating = !cached || Date.now() - cached.fetchedAt > freshForMs;
   show({ page: cached, updating });

@@ -4,8 +4,7 @@ import { translate } from "../i18n/translate";
 import { dayMs, formatDate } from "../ui/format";
 
 /** Counts calendar days, whatever a change to summer time did to their length. */
-const dayNumber = (date: Date) =>
-  Date.UTC(date.getFullYear(), date.getMonth(), date.getDate()) / dayMs;
+const dayNumber = (date: Date) => Date.UTC(date.getFullYear(), date.getMonth(), date.getDate()) / dayMs;
 
 export function groupLabel(published: number | null, now = new Date()): string {
   if (published === null) return translate("更早");
@@ -17,12 +16,8 @@ export function groupLabel(published: number | null, now = new Date()): string {
 
   const thisYear = date.getFullYear() === now.getFullYear();
   if (thisYear && date.getMonth() === now.getMonth()) return translate("本月");
-  if (currentLanguage() === "zh-CN")
-    return `${thisYear ? "" : `${date.getFullYear()} 年 `}${date.getMonth() + 1} 月`;
-  return formatDate(date, {
-    month: "long",
-    year: thisYear ? undefined : "numeric",
-  });
+  if (currentLanguage() === "zh-CN") return `${thisYear ? "" : `${date.getFullYear()} 年 `}${date.getMonth() + 1} 月`;
+  return formatDate(date, { month: "long", year: thisYear ? undefined : "numeric" });
 }
 
 /** Keeps the order, and starts a group wherever the label changes. */

@@ -17,27 +17,18 @@ export interface DirectorySearch {
 }
 
 /** Searches the podcast directory as the user types. */
-export function useDirectorySearch(
-  text: string,
-  limit: number,
-): DirectorySearch {
+export function useDirectorySearch(text: string, limit: number): DirectorySearch {
   const typed = isLink(text) ? "" : text.trim();
   const term = useSettled(typed, typingPauseMs);
   const found = useLatestAnswer(
     useCallback(async () => {
       if (!term) return undefined;
-      const results = await api
-        .searchPodcasts(term, hasIdeograph(term) ? "CN" : "US")
-        .catch(() => []);
+      const results = await api.searchPodcasts(term, hasIdeograph(term) ? "CN" : "US").catch(() => []);
       return { term, results: results.slice(0, limit) };
     }, [term, limit]),
   );
-  return typed
-    ? { results: found?.results, searching: found?.term !== typed }
-    : { searching: false };
+  return typed ? { results: found?.results, searching: found?.term !== typed } : { searching: false };
 }
 
-export const isFollowed = (
-  { feedUrl }: PodcastSearchResult,
-  { shows } = appStore.getState(),
-) => shows.some((show) => show.feedUrl === feedUrl);
+export const isFollowed = ({ feedUrl }: PodcastSearchResult, { shows } = appStore.getState()) =>
+  shows.some((show) => show.feedUrl === feedUrl);

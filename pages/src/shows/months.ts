@@ -16,8 +16,7 @@ function monthOf({ published }: Episode) {
 
 export function countByMonth(episodes: Episode[]): Map<string, number> {
   const counts = new Map<string, number>();
-  for (const key of episodes.map(monthOf))
-    if (key) counts.set(key, (counts.get(key) ?? 0) + 1);
+  for (const key of episodes.map(monthOf)) if (key) counts.set(key, (counts.get(key) ?? 0) + 1);
   return counts;
 }
 

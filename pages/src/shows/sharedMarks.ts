@@ -11,20 +11,10 @@ const asked = new Set<string>();
 export const useSharedMarks = () => useStore(sharedMarks);
 
 /** Whether subtitles can be had without transcribing. */
-export const hasSubtitles = (
-  episode: Episode,
-  shared = sharedMarks.getState(),
-) =>
-  Boolean(
-    episode.hasTranscript ||
-      episode.transcriptUrl ||
-      episode.deep ||
-      episode.videoId ||
-      shared.has(episode.id),
-  );
+export const hasSubtitles = (episode: Episode, shared = sharedMarks.getState()) =>
+  Boolean(episode.hasTranscript || episode.transcriptUrl || episode.deep || episode.videoId || shared.has(episode.id));
 
-export const useHasSubtitles = (episode: Episode) =>
-  useStore(sharedMarks, (shared) => hasSubtitles(episode, shared));
+export const useHasSubtitles = (episode: Episode) => useStore(sharedMarks, (shared) => hasSubtitles(episode, shared));
 
 /** Asks the sharing service about each episode at most once. */
 export async function checkSharedTranscripts(episodes: Episode[]) {
@@ -35,6 +25,5 @@ export async function checkSharedTranscripts(episodes: Episode[]) {
   if (ids.length === 0) return;
   for (const id of ids) asked.add(id);
   const found = await api.sharedExists(ids).catch(() => []);
-  if (found.length > 0)
-    sharedMarks.setState((shared) => new Set([...shared, ...found]), true);
+  if (found.length > 0) sharedMarks.setState((shared) => new Set([...shared, ...found]), true);
 }

@@ -45,10 +45,7 @@ export function useSubscribing(
 const workers = 3;
 
 /** Subscribes the links in order, a few at a time, and answers how many failed. */
-export async function subscribeAll(
-  inputs: string[],
-  afterEach: () => unknown,
-): Promise<number> {
+export async function subscribeAll(inputs: string[], afterEach: () => unknown): Promise<number> {
   const waiting = inputs.values();
   let failures = 0;
   async function work() {

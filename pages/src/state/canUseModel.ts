@@ -6,12 +6,8 @@ import { providerFor } from "./settings";
 type Purpose = Parameters<typeof providerFor>[1];
 
 /** Whether the language model for the purpose is set up well enough to be asked. */
-export async function canUseModel(
-  purpose: Purpose,
-  settings = currentSettings(),
-): Promise<boolean> {
-  if (purpose === "translate" && settings.translateMode === "google")
-    return false;
+export async function canUseModel(purpose: Purpose, settings = currentSettings()): Promise<boolean> {
+  if (purpose === "translate" && settings.translateMode === "google") return false;
   const provider = providerFor(settings, purpose);
   if (provider?.protocol === "cli") return true;
   if (!provider?.model || !provider.baseUrl) return false;

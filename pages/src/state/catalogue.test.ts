@@ -2,20 +2,12 @@ import { expect, test, vi } from "vitest";
 import { setLanguage } from "../i18n/language";
 import { installFakeShell } from "../testing/fakeShell";
 import { aShow } from "../testing/records";
-import {
-  catalogue,
-  displayShowName,
-  subscribedTest,
-  unfollowedDeepRows,
-} from "./catalogue";
+import { catalogue, displayShowName, subscribedTest, unfollowedDeepRows } from "./catalogue";
 import { isLink } from "./links";
 import { shortTitle } from "./shortTitle";
 
 // A build that names a maker, and so has deep-read rows.
-vi.mock("../bridge/addresses", async (original) => ({
-  ...(await original()),
-  hasMakerServices: true,
-}));
+vi.mock("../bridge/addresses", async (original) => ({ ...(await original()), hasMakerServices: true }));
 
 installFakeShell();
 
@@ -31,19 +23,11 @@ test.for([
 
 test("a known show goes by its Chinese name in a Chinese interface only", () => {
   const titles = ["Hard Fork: Live", "Andrew Huberman", "Unknown | Daily"];
-  expect(titles.map(displayShowName)).toEqual([
-    "硬分叉",
-    "休伯曼实验室",
-    "Unknown",
-  ]);
+  expect(titles.map(displayShowName)).toEqual(["硬分叉", "休伯曼实验室", "Unknown"]);
   setLanguage("zh-TW");
   expect(displayShowName("Huberman Lab")).toBe("休伯曼實驗室");
   setLanguage("en");
-  expect(titles.map(displayShowName)).toEqual([
-    "Hard Fork",
-    "Andrew Huberman",
-    "Unknown",
-  ]);
+  expect(titles.map(displayShowName)).toEqual(["Hard Fork", "Andrew Huberman", "Unknown"]);
 });
 
 test("a row is subscribed by link, title or channel, a deep-read row by its link alone", () => {
@@ -59,20 +43,11 @@ test("a row is subscribed by link, title or channel, a deep-read row by its link
     "all-in",
     "pivot",
   ]);
-  expect(unfollowedDeepRows(shows).map(({ id }) => id)).toEqual([
-    "lex-fridman-deep",
-    "latent-space-deep",
-  ]);
+  expect(unfollowedDeepRows(shows).map(({ id }) => id)).toEqual(["lex-fridman-deep", "latent-space-deep"]);
 });
 
 test("links are told from words to search for", () => {
-  const links = [
-    " https://a.example",
-    "@handle",
-    "youtu.be/x",
-    "a.example/Feed.XML",
-    "a.example/f.rss?key=1",
-  ];
+  const links = [" https://a.example", "@handle", "youtu.be/x", "a.example/Feed.XML", "a.example/f.rss?key=1"];
   const words = ["hard fork", "硅谷101", "xml weekly", "http basics"];
   expect([...links, ...words].filter(isLink)).toEqual(links);
 });

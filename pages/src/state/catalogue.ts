@@ -24,24 +24,17 @@ const deepRows = publicRows
 /** The shows that we suggest to a new listener. */
 export const catalogue = [...deepRows, ...publicRows];
 
-export const catalogueName = (row: CatalogueRow) =>
-  isChineseInterface() ? translate(row.zh) : row.title;
+export const catalogueName = (row: CatalogueRow) => (isChineseInterface() ? translate(row.zh) : row.title);
 
 /** The show's own title, where `catalogueName` gives another. */
 export const originalTitle = (row: CatalogueRow) =>
   isChineseInterface() && row.zh !== row.title ? row.title : undefined;
 
-export const catalogueSubline = (row: CatalogueRow) =>
-  originalTitle(row) ?? row.by;
+export const catalogueSubline = (row: CatalogueRow) => originalTitle(row) ?? row.by;
 
 /** Lists look a row up for each of their hundreds of titles, so the names are indexed. The first row wins. */
-function finderOf(
-  rows: CatalogueRow[],
-  namesOf: (row: CatalogueRow) => (string | undefined)[],
-) {
-  const index = new Map(
-    rows.toReversed().flatMap((row) => namesOf(row).map((name) => [name, row])),
-  );
+function finderOf(rows: CatalogueRow[], namesOf: (row: CatalogueRow) => (string | undefined)[]) {
+  const index = new Map(rows.toReversed().flatMap((row) => namesOf(row).map((name) => [name, row])));
   return (title: string) => index.get(title) ?? index.get(shortTitle(title));
 }
 
@@ -52,14 +45,9 @@ export const rowTitled = finderOf(catalogue, titlesOf);
 export const deepRowFor = finderOf(deepRows, titlesOf);
 
 /** A show's YouTube channel often goes by its host's name. */
-const rowKnownAs = finderOf(catalogue, (row) => [
-  ...titlesOf(row),
-  row.by,
-  row.channel,
-]);
+const rowKnownAs = finderOf(catalogue, (row) => [...titlesOf(row), row.by, row.channel]);
 
-export const rowLinkedTo = (link: string) =>
-  catalogue.find((row) => isSameLink(row.input, link));
+export const rowLinkedTo = (link: string) => catalogue.find((row) => isSameLink(row.input, link));
 
 /** A show's name for running text. */
 export function displayShowName(title: string): string {
@@ -70,13 +58,10 @@ export function displayShowName(title: string): string {
 /** Prepares the test for a list of subscriptions. A deep-read edition shares its title with the show, so only its link counts. */
 export function subscribedTest(shows: Show[]): (row: CatalogueRow) => boolean {
   const links = new Set(shows.map((show) => normalizeLink(show.feedUrl)));
-  const titles = new Set(
-    shows.flatMap(({ title }) => [title, shortTitle(title)]),
-  );
+  const titles = new Set(shows.flatMap(({ title }) => [title, shortTitle(title)]));
   return (row) =>
     links.has(normalizeLink(row.input)) ||
-    (!row.deep &&
-      [...titlesOf(row), row.channel].some((name) => name && titles.has(name)));
+    (!row.deep && [...titlesOf(row), row.channel].some((name) => name && titles.has(name)));
 }
 
 /** The deep-read editions of shows that the user follows in neither form. */

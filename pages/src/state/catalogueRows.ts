@@ -87,8 +87,7 @@ export const publicRows: CatalogueRow[] = [
     zh: deferText("实用 AI"),
     by: "Dan Whitenack",
     intro: deferText("少谈概念，多谈怎么把 AI 真正用起来"),
-    input:
-      "https://feeds.transistor.fm/practical-ai-machine-learning-data-science-llm",
+    input: "https://feeds.transistor.fm/practical-ai-machine-learning-data-science-llm",
     topics: ["AI 工程"],
   },
   {

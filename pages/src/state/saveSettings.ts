@@ -21,10 +21,7 @@ export function adoptSettings(settings: AppSettings) {
  * Views see the change at once. Saving "now" rejects when the program refuses the settings;
  * "debounced" is for typing and sliding, and reports nothing.
  */
-export async function saveSettings(
-  patch: Partial<AppSettings>,
-  when: "now" | "debounced" = "now",
-) {
+export async function saveSettings(patch: Partial<AppSettings>, when: "now" | "debounced" = "now") {
   if (patch.uiLang !== undefined) applyLanguage(patch.uiLang);
   merge(patch);
   cancelPendingSave();
@@ -50,10 +47,7 @@ async function send() {
     await api.setSettings(settings);
     acceptedProxy = settings.proxy;
   } catch (error) {
-    if (
-      settings.proxy !== acceptedProxy &&
-      settings.proxy === currentSettings().proxy
-    ) {
+    if (settings.proxy !== acceptedProxy && settings.proxy === currentSettings().proxy) {
       // Left in place, a refused proxy would get every later save refused too.
       merge({ proxy: acceptedProxy });
       await api.setSettings(currentSettings()).catch(ignore);

@@ -1,15 +1,7 @@
 import { createStore, useStore } from "zustand";
 
 export interface UpdateState {
-  phase:
-    | "idle"
-    | "checking"
-    | "available"
-    | "downloading"
-    | "ready"
-    | "installing"
-    | "latest"
-    | "error";
+  phase: "idle" | "checking" | "available" | "downloading" | "ready" | "installing" | "latest" | "error";
   version?: string;
   notes?: string;
   /** From 0 to 1, or null while the length of the download is unknown. */
@@ -21,14 +13,9 @@ export interface UpdateState {
   dismissed?: string;
 }
 
-export const updateStore = createStore<UpdateState>(() => ({
-  phase: "idle",
-  progress: null,
-  quiet: false,
-}));
+export const updateStore = createStore<UpdateState>(() => ({ phase: "idle", progress: null, quiet: false }));
 
 /** Whether a new version waits for the user's word. */
-export const hasUpdate = ({ phase }: UpdateState) =>
-  phase === "available" || phase === "ready";
+export const hasUpdate = ({ phase }: UpdateState) => phase === "available" || phase === "ready";
 
 export const useHasUpdate = () => useStore(updateStore, hasUpdate);

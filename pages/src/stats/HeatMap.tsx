@@ -8,40 +8,23 @@ import { dayText, listeningText } from "./wording";
 const weeksShown = 53;
 const week = [0, 1, 2, 3, 4, 5, 6];
 
-const levelOf = (seconds: number) =>
-  seconds > 0
-    ? 1 + [900, 1800, 3600].filter((step) => seconds >= step).length
-    : 0;
+const levelOf = (seconds: number) => (seconds > 0 ? 1 + [900, 1800, 3600].filter((step) => seconds >= step).length : 0);
 
-export function HeatMap({
-  history: { today, secondsPerDay },
-}: {
-  history: History;
-}) {
+export function HeatMap({ history: { today, secondsPerDay } }: { history: History }) {
   function cell(day: string) {
     const seconds = secondsPerDay.get(day) ?? 0;
     return day > today ? (
       <i key={day} className="future" />
     ) : (
-      <i
-        key={day}
-        data-level={levelOf(seconds)}
-        title={listeningText(dayText(day), seconds)}
-      />
+      <i key={day} data-level={levelOf(seconds)} title={listeningText(dayText(day), seconds)} />
     );
   }
   return (
-    <Card
-      wide
-      title={translate("一年的样子")}
-      aside={translate("每一格是一天")}
-    >
+    <Card wide title={translate("一年的样子")} aside={translate("每一格是一天")}>
       <div className="heat-map">
         {lastMondays(today, weeksShown).map((monday) => (
           <div key={monday}>
-            {dateOf(monday).getDate() <= 7 && (
-              <small>{formatDate(dateOf(monday), { month: "short" })}</small>
-            )}
+            {dateOf(monday).getDate() <= 7 && <small>{formatDate(dateOf(monday), { month: "short" })}</small>}
             {week.map((offset) => cell(addDays(monday, offset)))}
           </div>
         ))}

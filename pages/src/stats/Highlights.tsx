@@ -20,26 +20,16 @@ type RankedShow = Figures["shows"][number];
 
 function nameOf({ sample }: RankedShow) {
   if (isSingleRow(sample)) return sample.episodeTitle;
-  return isChineseInterface()
-    ? displayShowName(sample.showTitle)
-    : sample.showTitle;
+  return isChineseInterface() ? displayShowName(sample.showTitle) : sample.showTitle;
 }
 
 function badgesOf({ sample, months, firstDay }: RankedShow, today: string) {
   const old = months >= 3 ? [translate("老朋友")] : [];
   if (isSingleRow(sample)) return [...old, translate("单集")];
-  return old.length === 0 && firstDay > addDays(today, -newForDays)
-    ? [translate("新欢")]
-    : old;
+  return old.length === 0 && firstDay > addDays(today, -newForDays) ? [translate("新欢")] : old;
 }
 
-export function TopShows({
-  shows,
-  today,
-}: {
-  shows: RankedShow[];
-  today: string;
-}) {
+export function TopShows({ shows, today }: { shows: RankedShow[]; today: string }) {
   const subscribed = useApp((state) => state.shows);
   const most = shows[0]?.seconds ?? 0;
   return (
@@ -58,9 +48,7 @@ export function TopShows({
               <span className="hint">{index + 1}</span>
               <Cover
                 size={40}
-                src={
-                  sample.cover || subscribed.find(({ id }) => id === key)?.cover
-                }
+                src={sample.cover || subscribed.find(({ id }) => id === key)?.cover}
                 title={nameOf(show)}
               />
               <span className="ranked-show-text">
@@ -91,13 +79,7 @@ export function TopShows({
   );
 }
 
-export function Facts({
-  figures,
-  history,
-}: {
-  figures: Figures;
-  history: History;
-}) {
+export function Facts({ figures, history }: { figures: Figures; history: History }) {
   const facts = factsOf(figures, history);
   if (facts.length === 0) return null;
   return (

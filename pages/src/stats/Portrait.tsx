@@ -18,17 +18,9 @@ import type { Period } from "./wording";
 
 const blobOwner = "stats";
 
-export function Portrait({
-  period,
-  figures,
-}: {
-  period: Period;
-  figures: Figures;
-}) {
+export function Portrait({ period, figures }: { period: Period; figures: Figures }) {
   const blobKind = `portrait-${period}`;
-  const stored = useAnswer(
-    useCallback(() => api.getBlob(blobOwner, blobKind), [blobKind]),
-  );
+  const stored = useAnswer(useCallback(() => api.getBlob(blobOwner, blobKind), [blobKind]));
   const provider = providerFor(useSettings(), "chat");
   const hasModel = useCanUseModel("chat");
   const [written, setWritten] = useState<string>();
@@ -40,11 +32,7 @@ export function Portrait({
     setError(undefined);
     setStreaming("");
     try {
-      const portrait = await requestAnswer({
-        ...portraitRequest(period, figures),
-        provider,
-        onDelta: setStreaming,
-      });
+      const portrait = await requestAnswer({ ...portraitRequest(period, figures), provider, onDelta: setStreaming });
       setWritten(portrait);
       await api.setBlob(blobOwner, blobKind, portrait);
     } catch (failure) {
@@ -54,11 +42,7 @@ export function Portrait({
   }
 
   const text = streaming || written || stored;
-  const generating = {
-    busy: streaming !== null,
-    disabled: !hasModel,
-    onClick: generate,
-  };
+  const generating = { busy: streaming !== null, disabled: !hasModel, onClick: generate };
   return (
     <Card
       wide
@@ -74,22 +58,17 @@ export function Portrait({
       {text && <Markdown text={text} onSeek={ignore} />}
       {!text && hasModel === false && (
         <div className="portrait-offer">
-          {translate(
-            "在设置里配好模型后，可以让 AI 读一读你的收听，写一段只属于你的画像。",
-          )}
+          {translate("在设置里配好模型后，可以让 AI 读一读你的收听，写一段只属于你的画像。")}
           <ModelSettingsButton />
         </div>
       )}
       {!text && hasModel !== false && (
         <div className="portrait-offer">
-          {translate(
-            "会把节目名、单集标题和收听时段发给 {name}，生成一段画像。只在你点下面的按钮时发送。",
-            { name: translate(provider?.name ?? "") },
-          )}
+          {translate("会把节目名、单集标题和收听时段发给 {name}，生成一段画像。只在你点下面的按钮时发送。", {
+            name: translate(provider?.name ?? ""),
+          })}
           <Button variant="primary" icon={Sparkles} {...generating}>
-            {translate(
-              generating.busy ? "正在读你的收听…" : "生成我的收听画像",
-            )}
+            {translate(generating.busy ? "正在读你的收听…" : "生成我的收听画像")}
           </Button>
         </div>
       )}

@@ -20,18 +20,13 @@ import { type Period, periods } from "./wording";
 import "./StatsView.css";
 import "./charts.css";
 
-const fetchRows = () =>
-  api
-    .listeningStats(addDays(dayOf(new Date()), -periods.all.days))
-    .catch(() => []);
+const fetchRows = () => api.listeningStats(addDays(dayOf(new Date()), -periods.all.days)).catch(() => []);
 
 export default function StatsView() {
   const rows = useAnswer(fetchRows);
   return (
     <div className="page">
-      <div className="stats">
-        {rows && (rows.length > 0 ? <Overview rows={rows} /> : <NothingYet />)}
-      </div>
+      <div className="stats">{rows && (rows.length > 0 ? <Overview rows={rows} /> : <NothingYet />)}</div>
     </div>
   );
 }
@@ -42,9 +37,7 @@ const NothingYet = () => (
     <EmptyState
       drawing="headphones"
       title={translate("还没有收听记录")}
-      note={translate(
-        "从这一版开始，听过的每一分钟都会记在这里，只存在你的电脑上。",
-      )}
+      note={translate("从这一版开始，听过的每一分钟都会记在这里，只存在你的电脑上。")}
     >
       <Button variant="primary" onClick={() => go({ kind: "latest" })}>
         {translate("去听一集")}
@@ -56,10 +49,7 @@ const NothingYet = () => (
 function Overview({ rows }: { rows: ListenRow[] }) {
   const [period, setPeriod] = useState<Period>("month");
   const history = useMemo(() => historyOf(rows, dayOf(new Date())), [rows]);
-  const figures = useMemo(
-    () => figuresOf(rows, history, periods[period].days),
-    [rows, history, period],
-  );
+  const figures = useMemo(() => figuresOf(rows, history, periods[period].days), [rows, history, period]);
   const range = translate(periods[period].name);
   return (
     <>
@@ -76,9 +66,7 @@ function Overview({ rows }: { rows: ListenRow[] }) {
       </header>
       <div className="stats-cards">
         {figures.seconds < 60 ? (
-          <p className="stats-card wide muted">
-            {translate("{range}还没有收听。挑一集，从这里开始。", { range })}
-          </p>
+          <p className="stats-card wide muted">{translate("{range}还没有收听。挑一集，从这里开始。", { range })}</p>
         ) : (
           <>
             <Lead range={range} figures={figures} history={history} />
@@ -92,11 +80,7 @@ function Overview({ rows }: { rows: ListenRow[] }) {
         )}
         <HeatMap history={history} />
       </div>
-      <footer className="hint">
-        {translate(
-          "只统计真正在播放的时间，拖动进度条不算。数据只保存在这台电脑上。",
-        )}
-      </footer>
+      <footer className="hint">{translate("只统计真正在播放的时间，拖动进度条不算。数据只保存在这台电脑上。")}</footer>
     </>
   );
 }

@@ -14,22 +14,14 @@ export type Figures = ReturnType<typeof figuresOf>;
 const isHeard = ({ seconds }: EpisodeTotal) => seconds > 60;
 
 const isFinished = (episode: EpisodeTotal) =>
-  isHeard(episode) &&
-  episode.duration > 0 &&
-  episode.progress >= episode.duration * 0.9;
+  isHeard(episode) && episode.duration > 0 && episode.progress >= episode.duration * 0.9;
 
 /** The figures of the last `days` days, today included. */
-export function figuresOf(
-  allRows: ListenRow[],
-  history: History,
-  days: number,
-) {
+export function figuresOf(allRows: ListenRow[], history: History, days: number) {
   const start = addDays(history.today, 1 - days);
   const rows = allRows.filter(({ day }) => day >= start);
   const episodes = episodeTotals(rows);
-  const perDay = largestFirst(history.secondsPerDay).filter(
-    ({ name }) => name >= start,
-  );
+  const perDay = largestFirst(history.secondsPerDay).filter(({ name }) => name >= start);
   const perHour = secondsBy(rows, (row) => row.hour);
   const hours = Array.from({ length: 24 }, (_, hour) => perHour.get(hour) ?? 0);
   return {
@@ -63,18 +55,10 @@ function episodeTotals(rows: ListenRow[]): EpisodeTotal[] {
   return [...totals.values()];
 }
 
-function topShows(
-  rows: ListenRow[],
-  episodes: EpisodeTotal[],
-  history: History,
-) {
-  const top = largestFirst(secondsBy(episodes, showKeyOf)).slice(
-    0,
-    showsRanked,
-  );
+function topShows(rows: ListenRow[], episodes: EpisodeTotal[], history: History) {
+  const top = largestFirst(secondsBy(episodes, showKeyOf)).slice(0, showsRanked);
   const monthsOf = new Map(top.map(({ name }) => [name, new Set<string>()]));
-  for (const row of rows)
-    monthsOf.get(showKeyOf(row))?.add(row.day.slice(0, 7));
+  for (const row of rows) monthsOf.get(showKeyOf(row))?.add(row.day.slice(0, 7));
   return top.flatMap(({ name: key, seconds }) => {
     const own = episodes.filter((episode) => showKeyOf(episode) === key);
     return own.slice(0, 1).map((sample) => ({
@@ -91,30 +75,18 @@ function topShows(
 }
 
 /** The hours of the peak that starts at the given one. */
-export const peakHours = (start: number) => [
-  start,
-  (start + 1) % 24,
-  (start + 2) % 24,
-];
+export const peakHours = (start: number) => [start, (start + 1) % 24, (start + 2) % 24];
 
 const peakOf = (hours: number[]) =>
-  best([...hours.keys()], (start) =>
-    peakHours(start).reduce((sum, hour) => sum + (hours[hour] ?? 0), 0),
-  ) ?? 0;
+  best([...hours.keys()], (start) => peakHours(start).reduce((sum, hour) => sum + (hours[hour] ?? 0), 0)) ?? 0;
 
 function latestNight(rows: ListenRow[]) {
   let latest: ListenRow | undefined;
   for (const row of rows) {
     if (row.hour > 4 || row.seconds <= 120) continue;
-    if (
-      !latest ||
-      row.hour > latest.hour ||
-      (row.hour === latest.hour && row.day > latest.day)
-    )
-      latest = row;
+    if (!latest || row.hour > latest.hour || (row.hour === latest.hour && row.day > latest.day)) latest = row;
   }
   return latest;
 }
 
-const average = (days: { seconds: number }[]) =>
-  days.length && secondsOf(days) / days.length;
+const average = (days: { seconds: number }[]) => days.length && secondsOf(days) / days.length;

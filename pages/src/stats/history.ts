@@ -10,11 +10,9 @@ const weeksCharted = 12;
 export const isForeign = (row: ListenRow) => !hasIdeograph(row.episodeTitle);
 
 /** An episode that was opened by its own link, or whose show is gone, stands for itself among the shows. */
-export const isSingleRow = (row: ListenRow) =>
-  row.showId === "single" || !row.showTitle;
+export const isSingleRow = (row: ListenRow) => row.showId === "single" || !row.showTitle;
 
-export const showKeyOf = (row: ListenRow) =>
-  isSingleRow(row) ? row.episodeId : row.showId;
+export const showKeyOf = (row: ListenRow) => (isSingleRow(row) ? row.episodeId : row.showId);
 
 export type History = ReturnType<typeof historyOf>;
 
@@ -26,22 +24,13 @@ export function historyOf(rows: ListenRow[], today: string) {
     const first = firstDayOfShow.get(showKeyOf(row));
     if (!first || row.day < first) firstDayOfShow.set(showKeyOf(row), row.day);
   }
-  return {
-    today,
-    secondsPerDay,
-    firstDayOfShow,
-    ...streaks(secondsPerDay, today),
-    weeks: foreignWeeks(rows, today),
-  };
+  return { today, secondsPerDay, firstDayOfShow, ...streaks(secondsPerDay, today), weeks: foreignWeeks(rows, today) };
 }
 
 function streaks(secondsPerDay: Map<string, number>, today: string) {
-  const counted = [...secondsPerDay]
-    .filter(([, seconds]) => seconds >= streakSeconds)
-    .map(([day]) => day);
+  const counted = [...secondsPerDay].filter(([, seconds]) => seconds >= streakSeconds).map(([day]) => day);
   const runEndingOn = new Map<string, number>();
-  for (const day of counted.sort())
-    runEndingOn.set(day, (runEndingOn.get(addDays(day, -1)) ?? 0) + 1);
+  for (const day of counted.sort()) runEndingOn.set(day, (runEndingOn.get(addDays(day, -1)) ?? 0) + 1);
   return {
     // Today is not over, so it breaks no streak yet.
     streak: runEndingOn.get(today) ?? runEndingOn.get(addDays(today, -1)) ?? 0,
@@ -58,11 +47,6 @@ function foreignWeeks(rows: ListenRow[], today: string) {
     const end = addDays(monday, 7);
     const week = recent.filter(({ day }) => day >= monday && day < end);
     const seconds = secondsOf(week);
-    return {
-      monday,
-      seconds,
-      unaidedShare:
-        seconds && secondsOf(week.filter((row) => !row.translated)) / seconds,
-    };
+    return { monday, seconds, unaidedShare: seconds && secondsOf(week.filter((row) => !row.translated)) / seconds };
   });
 }

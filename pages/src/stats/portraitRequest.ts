@@ -21,9 +21,5 @@ export function portraitRequest(period: Period, { episodes, hours }: Figures) {
 节目：${listOf(shows, 8)}
 单集标题：${listOf(titles, 25)}
 每小时收听分钟：${hours.map(minutes).join(",")}`;
-  return {
-    system,
-    messages: [{ role: "user" as const, content }],
-    maxTokens: 4000,
-  };
+  return { system, messages: [{ role: "user" as const, content }], maxTokens: 4000 };
 }

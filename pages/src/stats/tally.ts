@@ -2,13 +2,9 @@ interface Listened {
   seconds: number;
 }
 
-export const secondsOf = (items: Listened[]) =>
-  items.reduce((sum, { seconds }) => sum + seconds, 0);
+export const secondsOf = (items: Listened[]) => items.reduce((sum, { seconds }) => sum + seconds, 0);
 
-export function secondsBy<Item extends Listened, Key>(
-  items: Item[],
-  keyOf: (item: Item) => Key,
-): Map<Key, number> {
+export function secondsBy<Item extends Listened, Key>(items: Item[], keyOf: (item: Item) => Key): Map<Key, number> {
   const sums = new Map<Key, number>();
   for (const item of items) {
     const key = keyOf(item);
@@ -18,14 +14,11 @@ export function secondsBy<Item extends Listened, Key>(
 }
 
 export const largestFirst = <Key>(sums: Map<Key, number>) =>
-  [...sums]
-    .map(([name, seconds]) => ({ name, seconds }))
-    .sort((first, second) => second.seconds - first.seconds);
+  [...sums].map(([name, seconds]) => ({ name, seconds })).sort((first, second) => second.seconds - first.seconds);
 
 /** The item with the highest score, the first of several. */
 export const best = <Item>(items: Item[], score: (item: Item) => number) =>
   items.reduce<Item | undefined>(
-    (leader, item) =>
-      leader === undefined || score(item) > score(leader) ? item : leader,
+    (leader, item) => (leader === undefined || score(item) > score(leader) ? item : leader),
     undefined,
   );

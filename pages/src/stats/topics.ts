@@ -8,17 +8,13 @@ function topicOf(showTitle: string): string {
   // Every title starts with an empty one.
   const candidates = showTitle ? catalogue : [];
   const row =
-    candidates.find(({ title, channel, zh }) =>
-      [title, channel, zh].includes(showTitle),
-    ) ??
+    candidates.find(({ title, channel, zh }) => [title, channel, zh].includes(showTitle)) ??
     candidates.find(({ title }) => title.toLowerCase().startsWith(beginning));
   return row?.topics.find((topic) => topic !== "柏岩精读") ?? deferText("其他");
 }
 
 /** The seconds of each topic, as the catalogue files the shows. */
 export function topicsOf(episodes: EpisodeTotal[]) {
-  const shows = largestFirst(
-    secondsBy(episodes, (episode) => episode.showTitle),
-  );
+  const shows = largestFirst(secondsBy(episodes, (episode) => episode.showTitle));
   return largestFirst(secondsBy(shows, (show) => topicOf(show.name)));
 }

@@ -16,9 +16,7 @@ export type Period = keyof typeof periods;
 export function durationText(seconds: number): string {
   if (seconds < 60) return translate("{n} 秒", { n: Math.floor(seconds) });
   const minutes = Math.round(seconds / 60);
-  return minutes % 60 === 0
-    ? translate("{h} 小时", { h: minutes / 60 })
-    : formatDuration(seconds);
+  return minutes % 60 === 0 ? translate("{h} 小时", { h: minutes / 60 }) : formatDuration(seconds);
 }
 
 /** For a tooltip. */
@@ -32,8 +30,7 @@ export function dayText(day: string): string {
     : formatDate(date, { month: "short", day: "numeric" });
 }
 
-export const cutTitle = (title: string) =>
-  [...title].length > 40 ? `${truncate(title, 38)}…` : title;
+export const cutTitle = (title: string) => ([...title].length > 40 ? `${truncate(title, 38)}…` : title);
 
 export const percent = (share: number) => Math.round(share * 100);
 
@@ -57,61 +54,27 @@ const yardsticks = [
     several: deferText("{n} 趟京沪高铁"),
     basis: deferText("按单程约 4.5 小时"),
   },
-  {
-    seconds: 7200,
-    one: deferText("一部电影"),
-    several: deferText("{n} 部电影"),
-    basis: deferText("按每部约 2 小时"),
-  },
+  { seconds: 7200, one: deferText("一部电影"), several: deferText("{n} 部电影"), basis: deferText("按每部约 2 小时") },
 ];
 
 /** The time as so many flights, train rides, films or songs. */
 export function equivalentOf(total: number) {
-  const { seconds, one, several, basis } =
-    yardsticks.find((yardstick) => total >= yardstick.seconds) ?? song;
+  const { seconds, one, several, basis } = yardsticks.find((yardstick) => total >= yardstick.seconds) ?? song;
   const count = Math.round((total / seconds) * 10) / 10;
   return {
-    text:
-      count < 1.15
-        ? translate(one)
-        : translate(several, { n: count < 10 ? count : Math.round(count) }),
+    text: count < 1.15 ? translate(one) : translate(several, { n: count < 10 ? count : Math.round(count) }),
     basis: translate(basis),
   };
 }
 
-const nightOwl = {
-  from: 0,
-  name: deferText("深夜守灯人"),
-  line: deferText("世界睡着的时候，你在听别人讲话。"),
-};
+const nightOwl = { from: 0, name: deferText("深夜守灯人"), line: deferText("世界睡着的时候，你在听别人讲话。") };
 
 const personas = [
-  {
-    from: 5,
-    name: deferText("晨读者"),
-    line: deferText("一天还没开始，你已经先听了一段。"),
-  },
-  {
-    from: 9,
-    name: deferText("上午派"),
-    line: deferText("你把最清醒的时间留给了耳朵。"),
-  },
-  {
-    from: 12,
-    name: deferText("午后漫步者"),
-    line: deferText("午饭之后，是你和节目的约会。"),
-  },
-  {
-    from: 17,
-    name: deferText("归途听客"),
-    line: deferText("天色暗下来，你在回家的路上听完一集。"),
-  },
-  {
-    from: 20,
-    name: deferText("夜航者"),
-    line: deferText("夜里安静，最适合把一期长对谈听完。"),
-  },
+  { from: 5, name: deferText("晨读者"), line: deferText("一天还没开始，你已经先听了一段。") },
+  { from: 9, name: deferText("上午派"), line: deferText("你把最清醒的时间留给了耳朵。") },
+  { from: 12, name: deferText("午后漫步者"), line: deferText("午饭之后，是你和节目的约会。") },
+  { from: 17, name: deferText("归途听客"), line: deferText("天色暗下来，你在回家的路上听完一集。") },
+  { from: 20, name: deferText("夜航者"), line: deferText("夜里安静，最适合把一期长对谈听完。") },
 ];
 
-export const personaOf = (peakHour: number) =>
-  personas.findLast(({ from }) => from <= peakHour) ?? nightOwl;
+export const personaOf = (peakHour: number) => personas.findLast(({ from }) => from <= peakHour) ?? nightOwl;

@@ -17,6 +17,4 @@ export function activeLine(segments: Segment[], time: number): number {
 }
 
 export const useActiveLine = (episodeId: string, segments: Segment[]) =>
-  useApp(({ current, time }) =>
-    current?.id === episodeId ? activeLine(segments, time) : -1,
-  );
+  useApp(({ current, time }) => (current?.id === episodeId ? activeLine(segments, time) : -1));

@@ -8,11 +8,7 @@ const { shell, blobs } = installFakeTranscripts();
 
 function offer(sources: Record<string, string | undefined>) {
   for (const [command, source] of Object.entries(sources))
-    shell.answer(command, () =>
-      source === "fails"
-        ? Promise.reject("超时")
-        : source && aTranscript(1, { source }),
-    );
+    shell.answer(command, () => (source === "fails" ? Promise.reject("超时") : source && aTranscript(1, { source })));
 }
 
 test.each([
@@ -25,14 +21,8 @@ test.each([
 ])(
   "stored $stored, published $published and shared $shared show $shown",
   async ({ stored, published, shared, shown, state, error }) => {
-    offer({
-      load_transcript: stored,
-      fetch_official_transcript: published,
-      shared_transcript: shared,
-    });
-    await discoverTranscript(
-      anEpisode({ transcriptUrl: "https://a.example/t" }),
-    );
+    offer({ load_transcript: stored, fetch_official_transcript: published, shared_transcript: shared });
+    await discoverTranscript(anEpisode({ transcriptUrl: "https://a.example/t" }));
     expect(entryOf("transcripts", "episode")?.source).toBe(shown);
     expect(entryOf("officialChecked", "episode")).toBe(state);
     expect(entryOf("officialError", "episode")).toBe(error);

@@ -10,8 +10,7 @@ const underWay = new Set<string>();
 /** Shows the best transcript that takes no work: the stored one, the published one, or one that somebody shared. */
 export async function discoverTranscript(episode: Episode) {
   const { id } = episode;
-  if (entryOf("transcripts", id) || underWay.has(id) || isBeingReplaced(id))
-    return;
+  if (entryOf("transcripts", id) || underWay.has(id) || isBeingReplaced(id)) return;
   underWay.add(id);
   try {
     const transcript = await findTranscript(episode);
@@ -35,8 +34,7 @@ async function findTranscript(episode: Episode): Promise<Transcript | null> {
   if (!mayHavePublishedTranscript(episode)) return stored ?? shared();
   try {
     const published = await api.fetchOfficialTranscript(id);
-    if (stored && published && !isMarkedChinese(published))
-      await api.setBlob(id, "track-picked", "auto").catch(ignore);
+    if (stored && published && !isMarkedChinese(published)) await api.setBlob(id, "track-picked", "auto").catch(ignore);
     return published ?? stored ?? (await shared());
   } catch (error) {
     const fallback = stored ?? (await shared());
@@ -46,14 +44,11 @@ async function findTranscript(episode: Episode): Promise<Transcript | null> {
 }
 
 const mayHavePublishedTranscript = (episode: Episode) =>
-  Boolean(episode.videoId || episode.transcriptUrl) ||
-  episode.transcriptType === "brenik";
+  Boolean(episode.videoId || episode.transcriptUrl) || episode.transcriptType === "brenik";
 
 /** Captions in another language than a video's Chinese title are likely the wrong track, unless that was settled. */
 async function deservesSecondLook({ id, title }: Episode, stored: Transcript) {
-  const hasChineseTitle =
-    /[\u4e00-\u9fff].*[\u4e00-\u9fff]/s.test(title) &&
-    !/[\u3040-\u30ff]/.test(title);
+  const hasChineseTitle = /[\u4e00-\u9fff].*[\u4e00-\u9fff]/s.test(title) && !/[\u3040-\u30ff]/.test(title);
   return (
     stored.source.startsWith("youtube") &&
     hasChineseTitle &&

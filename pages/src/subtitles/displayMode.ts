@@ -13,10 +13,7 @@ export interface Wording {
 }
 
 /** What the mode shows of a line. The original stands in for a missing translation. */
-export const shownIn = (
-  mode: SubtitleMode,
-  { original, translation }: Wording,
-): Wording => ({
+export const shownIn = (mode: SubtitleMode, { original, translation }: Wording): Wording => ({
   translation: mode === "original" ? undefined : translation,
   original: mode === "translation" && translation ? undefined : original,
 });

@@ -42,25 +42,14 @@ export const transcriptStore = createStore<Maps>(() => ({
   translations: {},
 }));
 
-export const entryOf = <Name extends keyof Entries>(
-  name: Name,
-  episodeId: string,
-): Entries[Name] | undefined => transcriptStore.getState()[name][episodeId];
+export const entryOf = <Name extends keyof Entries>(name: Name, episodeId: string): Entries[Name] | undefined =>
+  transcriptStore.getState()[name][episodeId];
 
-export const useEntry = <Name extends keyof Entries>(
-  name: Name,
-  episodeId: string,
-): Entries[Name] | undefined =>
+export const useEntry = <Name extends keyof Entries>(name: Name, episodeId: string): Entries[Name] | undefined =>
   useStore(transcriptStore, (maps) => maps[name][episodeId]);
 
-export function setEntry<Name extends keyof Entries>(
-  name: Name,
-  episodeId: string,
-  entry: Entries[Name] | undefined,
-) {
-  transcriptStore.setState((maps) => ({
-    [name]: { ...maps[name], [episodeId]: entry },
-  }));
+export function setEntry<Name extends keyof Entries>(name: Name, episodeId: string, entry: Entries[Name] | undefined) {
+  transcriptStore.setState((maps) => ({ [name]: { ...maps[name], [episodeId]: entry } }));
 }
 
 /** A translation is aligned with the segments that it was made from, so it goes when they do. */

@@ -36,16 +36,12 @@ export const aShow = (details: Partial<Show> = {}): Show => ({
 });
 
 /** Lines of five seconds each: the given texts, or that many numbered ones. */
-export const aTranscript = (
-  lines: number | string[],
-  details: Partial<Transcript> = {},
-): Transcript => ({
+export const aTranscript = (lines: number | string[], details: Partial<Transcript> = {}): Transcript => ({
   episodeId: "episode",
   source: "rss",
   language: "en",
-  segments: (Array.isArray(lines)
-    ? lines
-    : Array.from({ length: lines }, (_, index) => `line ${index}`)
-  ).map((text, index) => ({ start: index * 5, end: index * 5 + 5, text })),
+  segments: (Array.isArray(lines) ? lines : Array.from({ length: lines }, (_, index) => `line ${index}`)).map(
+    (text, index) => ({ start: index * 5, end: index * 5 + 5, text }),
+  ),
   ...details,
 });

@@ -13,24 +13,12 @@ interface Props {
   className?: string;
 }
 
-export function Cover({
-  src,
-  fallbackSrc,
-  title = "",
-  size,
-  className,
-}: Props) {
+export function Cover({ src, fallbackSrc, title = "", size, className }: Props) {
   const [broken, setBroken] = useState<string[]>([]);
-  const address = [src, fallbackSrc].find(
-    (candidate) => candidate && !broken.includes(candidate),
-  );
+  const address = [src, fallbackSrc].find((candidate) => candidate && !broken.includes(candidate));
   const [initial] = title.trim();
   return (
-    <span
-      className={classes("cover", className)}
-      style={{ width: size }}
-      aria-hidden
-    >
+    <span className={classes("cover", className)} style={{ width: size }} aria-hidden>
       {address ? (
         <img
           key={address}
@@ -57,8 +45,4 @@ const Initial = ({ letter, hue }: { letter: string; hue: number }) => (
 );
 
 /** Gives every title a colour of its own, so that shows without a picture can still be told apart. */
-const hueOf = (title: string) =>
-  [...title].reduce(
-    (hue, letter) => (hue * 31 + letter.charCodeAt(0)) % 360,
-    0,
-  );
+const hueOf = (title: string) => [...title].reduce((hue, letter) => (hue * 31 + letter.charCodeAt(0)) % 360, 0);

@@ -11,12 +11,7 @@ interface Props {
 }
 
 /** A toggle, followed while it is open by what it hides. */
-export function Disclosure({
-  label,
-  initiallyOpen = false,
-  className,
-  children,
-}: Props) {
+export function Disclosure({ label, initiallyOpen = false, className, children }: Props) {
   const [open, setOpen] = useState(initiallyOpen);
   return (
     <>

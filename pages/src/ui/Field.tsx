@@ -60,19 +60,12 @@ interface SelectProps<Value> {
   onChange(value: NoInfer<Value>): void;
 }
 
-export function Select<Value extends string | number>({
-  label,
-  options,
-  value,
-  onChange,
-}: SelectProps<Value>) {
+export function Select<Value extends string | number>({ label, options, value, onChange }: SelectProps<Value>) {
   return (
     <select
       aria-label={label}
       value={value}
-      onChange={({ target }) =>
-        onChange(options[target.selectedIndex]?.value ?? value)
-      }
+      onChange={({ target }) => onChange(options[target.selectedIndex]?.value ?? value)}
     >
       {options.map((option) => (
         <option key={option.value} value={option.value}>

@@ -17,12 +17,7 @@ import "./Menu.css";
 
 interface Props {
   /** Draws the button that opens the menu; spread the given properties onto it. */
-  trigger(
-    props: Pick<
-      ComponentProps<"button">,
-      "onClick" | "aria-haspopup" | "aria-expanded"
-    >,
-  ): ReactNode;
+  trigger(props: Pick<ComponentProps<"button">, "onClick" | "aria-haspopup" | "aria-expanded">): ReactNode;
   /** The edge of the trigger that the menu lines up with. */
   align?: "start" | "end";
   side?: "below" | "above";
@@ -53,28 +48,15 @@ export function Menu({
   const [open, setOpen] = state ?? ownState;
 
   function close() {
-    if (anchor.current?.contains(document.activeElement))
-      anchor.current.querySelector("button")?.focus();
+    if (anchor.current?.contains(document.activeElement)) anchor.current.querySelector("button")?.focus();
     setOpen(false);
   }
 
   return (
-    <div
-      ref={anchor}
-      className="menu-anchor"
-      onPointerLeave={closeOnLeave ? close : undefined}
-    >
-      {trigger({
-        onClick: () => setOpen(!open),
-        "aria-haspopup": role,
-        "aria-expanded": open,
-      })}
+    <div ref={anchor} className="menu-anchor" onPointerLeave={closeOnLeave ? close : undefined}>
+      {trigger({ onClick: () => setOpen(!open), "aria-haspopup": role, "aria-expanded": open })}
       {open && (
-        <OpenMenu
-          role={role}
-          className={classes(align, side, className)}
-          onClose={close}
-        >
+        <OpenMenu role={role} className={classes(align, side, className)} onClose={close}>
           {children}
         </OpenMenu>
       )}
@@ -97,21 +79,14 @@ function OpenMenu({
   useEscape(onClose);
 
   const closeIfOutside = useEffectEvent(({ target }: Event) => {
-    if (
-      target instanceof Node &&
-      !menu.current?.parentElement?.contains(target)
-    )
-      onClose();
+    if (target instanceof Node && !menu.current?.parentElement?.contains(target)) onClose();
   });
 
   useEffect(() => {
-    if (!menu.current?.contains(document.activeElement))
-      menu.current?.focus({ preventScroll: true });
+    if (!menu.current?.contains(document.activeElement)) menu.current?.focus({ preventScroll: true });
     const closing = new AbortController();
     for (const event of ["pointerdown", "focusin"]) {
-      document.addEventListener(event, (happened) => closeIfOutside(happened), {
-        signal: closing.signal,
-      });
+      document.addEventListener(event, (happened) => closeIfOutside(happened), { signal: closing.signal });
     }
     return () => closing.abort();
   }, []);
@@ -148,14 +123,7 @@ interface ItemProps {
   children: ReactNode;
 }
 
-export function MenuItem({
-  icon: Icon,
-  danger,
-  selected,
-  disabled,
-  onSelect,
-  children,
-}: ItemProps) {
+export function MenuItem({ icon: Icon, danger, selected, disabled, onSelect, children }: ItemProps) {
   const close = use(CloseMenu);
   function select() {
     close?.();
@@ -178,6 +146,4 @@ export function MenuItem({
 }
 
 /** A heading or a remark between the items. */
-export const MenuNote = ({ children }: { children: ReactNode }) => (
-  <p className="menu-note">{children}</p>
-);
+export const MenuNote = ({ children }: { children: ReactNode }) => <p className="menu-note">{children}</p>;

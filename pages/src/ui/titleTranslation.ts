@@ -2,11 +2,7 @@ import { useEffect, useMemo } from "react";
 import { createStore, useStore } from "zustand";
 import { useShallow } from "zustand/shallow";
 import { api } from "../bridge/api";
-import {
-  isChineseInterface,
-  type Language,
-  useLanguage,
-} from "../i18n/language";
+import { isChineseInterface, type Language, useLanguage } from "../i18n/language";
 import { catalogueName, rowTitled } from "../state/catalogue";
 import { shortTitle } from "../state/shortTitle";
 import { isMostlyChinese, splitParagraphs, truncate } from "./text";
@@ -65,26 +61,20 @@ const announce = () => translations.setState((known) => new Map(known), true);
 function useTranslations(texts: string[]) {
   const target = useLanguage();
   useEffect(() => {
-    if (target.startsWith("zh"))
-      for (const text of texts) request({ target, text });
+    if (target.startsWith("zh")) for (const text of texts) request({ target, text });
   }, [target, texts]);
   return useStore(
     translations,
-    useShallow((known) =>
-      texts.map((text) => known.get(keyOf({ target, text }))),
-    ),
+    useShallow((known) => texts.map((text) => known.get(keyOf({ target, text })))),
   );
 }
 
-const needsTranslation = (text: string) =>
-  text !== "" && !isMostlyChinese(text);
+const needsTranslation = (text: string) => text !== "" && !isMostlyChinese(text);
 
 /** Undefined until it has arrived, and where it would say nothing new. */
 export function useTitleTranslation(title: string): string | undefined {
   const text = title.trim();
-  const [translation] = useTranslations(
-    useMemo(() => (needsTranslation(text) ? [text] : []), [text]),
-  );
+  const [translation] = useTranslations(useMemo(() => (needsTranslation(text) ? [text] : []), [text]));
   return translation && translation !== text ? translation : undefined;
 }
 
@@ -100,12 +90,8 @@ export function useParagraphTranslations(text: string, enabled: boolean) {
     [text, enabled],
   );
   const known = useTranslations(sources);
-  const complete =
-    known.length > 0 && known.every((each) => typeof each === "string");
-  return {
-    paragraphs: complete ? known : undefined,
-    fetching: known.includes(null),
-  };
+  const complete = known.length > 0 && known.every((each) => typeof each === "string");
+  return { paragraphs: complete ? known : undefined, fetching: known.includes(null) };
 }
 
 /** A person's name spelt out in ideographs is harder to recognise than the name itself. */
@@ -122,9 +108,6 @@ export function useShowNames(title: string): ShowNames {
   const row = rowTitled(title);
   const machine = useTitleTranslation(row ? "" : source);
   const name = row && isChineseInterface() ? catalogueName(row) : machine;
-  const helps =
-    name !== source &&
-    !isMostlyChinese(source) &&
-    !transliteratedName.test(machine ?? "");
+  const helps = name !== source && !isMostlyChinese(source) && !transliteratedName.test(machine ?? "");
   return { source, chinese: helps ? name : undefined };
 }

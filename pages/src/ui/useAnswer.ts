@@ -13,14 +13,10 @@ export function useAnswer<Answer>(ask: Ask<Answer>): Answer | undefined {
 }
 
 /** Like `useAnswer`, but the earlier answer stays until the new one is there, so that a list reloads without a flicker. */
-export const useLatestAnswer = <Answer>(ask: Ask<Answer>) =>
-  useAnswered(ask)?.answer;
+export const useLatestAnswer = <Answer>(ask: Ask<Answer>) => useAnswered(ask)?.answer;
 
 function useAnswered<Answer>(ask: Ask<Answer>) {
-  const [answered, setAnswered] = useState<{
-    ask: Ask<Answer>;
-    answer: Answer;
-  }>();
+  const [answered, setAnswered] = useState<{ ask: Ask<Answer>; answer: Answer }>();
   useEffect(() => {
     let wanted = true;
     ask().then((answer) => wanted && setAnswered({ ask, answer }), ignore);

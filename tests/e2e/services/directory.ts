@@ -12,11 +12,7 @@ export function serveDirectory(outside: StandIn, listings: Listing[]): void {
     const term = url.searchParams.get("term")?.toLowerCase() ?? "";
     const results = listings
       .filter(({ title }) => title.toLowerCase().includes(term))
-      .map(({ title, author, feedUrl }) => ({
-        collectionName: title,
-        artistName: author,
-        feedUrl,
-      }));
+      .map(({ title, author, feedUrl }) => ({ collectionName: title, artistName: author, feedUrl }));
     response.end(JSON.stringify({ results }));
   });
 }

@@ -21,34 +21,25 @@ export class LanguageModel {
   ) {
     outside.serve(
       "api.deepseek.com/v1/models",
-      JSON.stringify({
-        data: [{ id: "deepseek-flash" }, { id: "deepseek-next" }],
-      }),
+      JSON.stringify({ data: [{ id: "deepseek-flash" }, { id: "deepseek-next" }] }),
       "application/json",
     );
-    outside.on(
-      "api.deepseek.com/v1/chat/completions",
-      async ({ headers, body }, response) => {
-        const {
-          model,
-          messages: [system, ...messages],
-        } = JSON.parse(body.toString());
-        const key = headers.authorization?.replace("Bearer ", "") ?? "";
-        const prompt = { model, key, system: system.content, messages };
-        this.prompts.push(prompt);
+    outside.on("api.deepseek.com/v1/chat/completions", async ({ headers, body }, response) => {
+      const {
+        model,
+        messages: [system, ...messages],
+      } = JSON.parse(body.toString());
+      const key = headers.authorization?.replace("Bearer ", "") ?? "";
+      const prompt = { model, key, system: system.content, messages };
+      this.prompts.push(prompt);
 
-        const reply = this.reply(prompt);
-        response.writeHead(200, { "Content-Type": "text/event-stream" });
-        for await (const content of typeof reply === "string"
-          ? [reply]
-          : reply) {
-          if (response.destroyed) return;
-          response.write(
-            `data: ${JSON.stringify({ choices: [{ delta: { content } }] })}\n\n`,
-          );
-        }
-        response.end("data: [DONE]\n\n");
-      },
-    );
+      const reply = this.reply(prompt);
+      response.writeHead(200, { "Content-Type": "text/event-stream" });
+      for await (const content of typeof reply === "string" ? [reply] : reply) {
+        if (response.destroyed) return;
+        response.write(`data: ${JSON.stringify({ choices: [{ delta: { content } }] })}\n\n`);
+      }
+      response.end("data: [DONE]\n\n");
+    });
   }
 }

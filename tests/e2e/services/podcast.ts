@@ -42,8 +42,7 @@ export function servePodcast(outside: StandIn, podcast: PodcastPlan): string {
 
   const items = podcast.episodes.map((episode, index) => {
     const { title, seconds = 120, notes = "", transcript, videoId } = episode;
-    const published =
-      episode.published ?? new Date(Date.now() - index * weekMs);
+    const published = episode.published ?? new Date(Date.now() - index * weekMs);
     const number = podcast.episodes.length - index;
     return `<item>
       <guid>${number}</guid>
@@ -73,15 +72,11 @@ export function servePodcast(outside: StandIn, podcast: PodcastPlan): string {
   return podcast.feedUrl;
 }
 
-const escaped = (text: string) =>
-  text.replaceAll("&", "&amp;").replaceAll("<", "&lt;");
+const escaped = (text: string) => text.replaceAll("&", "&amp;").replaceAll("<", "&lt;");
 
 function webVtt(lines: string[]) {
-  const stamp = (cue: number) =>
-    new Date(cue * cueSeconds * 1000).toISOString().slice(11, 23);
-  const cues = lines.map(
-    (line, cue) => `${stamp(cue)} --> ${stamp(cue + 1)}\n${line}`,
-  );
+  const stamp = (cue: number) => new Date(cue * cueSeconds * 1000).toISOString().slice(11, 23);
+  const cues = lines.map((line, cue) => `${stamp(cue)} --> ${stamp(cue + 1)}\n${line}`);
   return ["WEBVTT", ...cues].join("\n\n");
 }
 
@@ -100,9 +95,7 @@ function tone(seconds: number): Buffer {
 /** Rings in a colour that the title picks. */
 function cover(title: string) {
   const hue = Buffer.from(title).reduce((sum, byte) => sum + byte * 7, 0) % 360;
-  const rings = [18, 34, 50, 66].map(
-    (radius) => `<circle cx="66" cy="66" r="${radius}"/>`,
-  );
+  const rings = [18, 34, 50, 66].map((radius) => `<circle cx="66" cy="66" r="${radius}"/>`);
   return `<svg xmlns="http://www.w3.org/2000/svg" width="600" height="600" viewBox="0 0 100 100">
     <rect width="100" height="100" fill="hsl(${hue} 50% 32%)"/>
     <g fill="hsl(${hue + 40} 85% 66%)" fill-opacity="0.3">${rings.join("")}</g>

@@ -10,9 +10,7 @@ export async function prepareLibrary(
   settings: object = {},
 ): Promise<void> {
   const harness = await Harness.start(home, ["--outside", outside.address()]);
-  await harness.call("set_settings", {
-    settings: { onboarded: true, uiLang: "zh-CN", ...settings },
-  });
+  await harness.call("set_settings", { settings: { onboarded: true, uiLang: "zh-CN", ...settings } });
   for (const input of feeds) await harness.call("add_subscription", { input });
   await harness.stop();
 }

@@ -8,19 +8,11 @@ import type { StandIn } from "./standIn";
 export async function prepareTalk(home: Home, outside: StandIn): Promise<void> {
   const feed = servePodcast(outside, {
     title: "Radio",
-    episodes: [
-      {
-        title: "Talk",
-        seconds: 600,
-        transcript: ["Welcome to the show.", "Bees can count."],
-      },
-    ],
+    episodes: [{ title: "Talk", seconds: 600, transcript: ["Welcome to the show.", "Bees can count."] }],
   });
   await prepareLibrary(home, outside, [feed], { subtitleMode: "original" });
   // Gone, so that the refresh at start leaves the episode as a test has arranged it.
-  outside.on(new URL(feed).pathname, (_, response) =>
-    response.writeHead(410).end(),
-  );
+  outside.on(new URL(feed).pathname, (_, response) => response.writeHead(410).end());
 }
 
 export async function openTalk(app: AppWindow, tab: string): Promise<void> {
@@ -34,8 +26,4 @@ export async function ask(app: AppWindow, question: string): Promise<void> {
 }
 
 export const playsBeyond = (app: AppWindow, seconds: number) =>
-  app.until(
-    (position) =>
-      (document.querySelector("audio")?.currentTime ?? 0) > position,
-    seconds,
-  );
+  app.until((position) => (document.querySelector("audio")?.currentTime ?? 0) > position, seconds);

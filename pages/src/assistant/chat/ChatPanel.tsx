@@ -12,12 +12,7 @@ import { ConnectCard, ModelSettingsButton } from "../ConnectCard";
 import { warmChatAgent } from "../models/agentStore";
 import { answerAgain, ask } from "./asking";
 import { Composer, type ComposerHandle } from "./Composer";
-import {
-  conversationOf,
-  loadConversation,
-  setMessages,
-  useConversation,
-} from "./conversationStore";
+import { conversationOf, loadConversation, setMessages, useConversation } from "./conversationStore";
 import { Answer, Question, StreamingAnswer } from "./Messages";
 import { Preferences } from "./Preferences";
 import { StartBlock } from "./StartBlock";
@@ -35,9 +30,7 @@ export default function ChatPanel({ episode }: { episode: Episode }) {
   const [problem, setProblem] = useState<string>();
   const [showsPreferences, setShowsPreferences] = useState(false);
   const composer = useRef<ComposerHandle>(null);
-  const { scroller, content, stuck, stick, glideDown } = useStickToBottom(
-    messages.length > 0,
-  );
+  const { scroller, content, stuck, stick, glideDown } = useStickToBottom(messages.length > 0);
 
   useEffect(() => void loadConversation(id), [id]);
   useEffect(() => warmChatAgent({ id: chatProvider }), [chatProvider]);
@@ -54,10 +47,7 @@ export default function ChatPanel({ episode }: { episode: Episode }) {
     },
     [stick],
   );
-  const retry = useCallback(
-    () => follow(answerAgain(episode)),
-    [follow, episode],
-  );
+  const retry = useCallback(() => follow(answerAgain(episode)), [follow, episode]);
   const edit = useCallback(
     (index: number) => {
       const all = conversationOf(id).messages;
@@ -70,49 +60,26 @@ export default function ChatPanel({ episode }: { episode: Episode }) {
   const openPreferences = () => setShowsPreferences(true);
 
   const canAsk = hasTranscript && hasModel;
-  const start = (
-    <StartBlock
-      hasTranscript={hasTranscript}
-      canAsk={canAsk}
-      onAsk={send}
-      onCustomise={openPreferences}
-    />
-  );
+  const start = <StartBlock hasTranscript={hasTranscript} canAsk={canAsk} onAsk={send} onCustomise={openPreferences} />;
   return (
     <>
       <div className="chat-view">
         <div ref={scroller} className="chat-scroller">
-          <div
-            ref={content}
-            className={classes("chat-log", answering && "answering")}
-            data-quotable
-          >
+          <div ref={content} className={classes("chat-log", answering && "answering")} data-quotable>
             {loaded &&
               messages.length === 0 &&
               !answering &&
-              (hasModel ? (
-                start
-              ) : (
-                <ConnectCard what={translate("问答")}>{start}</ConnectCard>
-              ))}
+              (hasModel ? start : <ConnectCard what={translate("问答")}>{start}</ConnectCard>)}
             {messages.map((message, index) =>
               message.role === "user" ? (
-                <Question
-                  key={index}
-                  episodeId={id}
-                  index={index}
-                  text={message.content}
-                  onEdit={edit}
-                />
+                <Question key={index} episodeId={id} index={index} text={message.content} onEdit={edit} />
               ) : (
                 <Answer
                   key={index}
                   episode={episode}
                   index={index}
                   message={message}
-                  onRetry={
-                    canAsk && index === messages.length - 1 ? retry : undefined
-                  }
+                  onRetry={canAsk && index === messages.length - 1 ? retry : undefined}
                 />
               ),
             )}
@@ -120,12 +87,7 @@ export default function ChatPanel({ episode }: { episode: Episode }) {
           </div>
         </div>
         {!stuck && messages.length > 0 && (
-          <IconButton
-            className="chat-to-bottom"
-            icon={ArrowDown}
-            label={translate("回到底部")}
-            onClick={glideDown}
-          />
+          <IconButton className="chat-to-bottom" icon={ArrowDown} label={translate("回到底部")} onClick={glideDown} />
         )}
       </div>
       {problem && (
@@ -143,9 +105,7 @@ export default function ChatPanel({ episode }: { episode: Episode }) {
         onSend={send}
         onManagePrompts={openPreferences}
       />
-      {showsPreferences && (
-        <Preferences onClose={() => setShowsPreferences(false)} />
-      )}
+      {showsPreferences && <Preferences onClose={() => setShowsPreferences(false)} />}
     </>
   );
 }

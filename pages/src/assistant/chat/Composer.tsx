@@ -1,17 +1,5 @@
-import {
-  ArrowUp,
-  SlidersHorizontal,
-  Square,
-  SquarePen,
-  Zap,
-} from "lucide-react";
-import {
-  type KeyboardEvent,
-  type Ref,
-  useImperativeHandle,
-  useRef,
-  useState,
-} from "react";
+import { ArrowUp, SlidersHorizontal, Square, SquarePen, Zap } from "lucide-react";
+import { type KeyboardEvent, type Ref, useImperativeHandle, useRef, useState } from "react";
 import type { Episode } from "../../bridge/records";
 import { translate } from "../../i18n/translate";
 import { Button, IconButton } from "../../ui/Button";
@@ -40,21 +28,10 @@ interface Props {
   onManagePrompts(): void;
 }
 
-export function Composer({
-  ref,
-  episode,
-  hasModel,
-  hasTranscript,
-  answering,
-  onSend,
-  onManagePrompts,
-}: Props) {
+export function Composer({ ref, episode, hasModel, hasTranscript, answering, onSend, onManagePrompts }: Props) {
   const [draft, setDraft] = useState("");
   const field = useRef<HTMLTextAreaElement>(null);
-  const hasMessages = useConversation(
-    episode.id,
-    ({ messages }) => messages.length > 0,
-  );
+  const hasMessages = useConversation(episode.id, ({ messages }) => messages.length > 0);
   const prompts = useEnabledPrompts();
   const canAsk = hasModel && hasTranscript;
 
@@ -70,12 +47,7 @@ export function Composer({
   }
 
   function sendOnEnter(event: KeyboardEvent) {
-    if (
-      event.key !== "Enter" ||
-      event.shiftKey ||
-      isComposing(event.nativeEvent)
-    )
-      return;
+    if (event.key !== "Enter" || event.shiftKey || isComposing(event.nativeEvent)) return;
     event.preventDefault();
     send();
   }
@@ -86,11 +58,7 @@ export function Composer({
   }
 
   const placeholder = hasModel
-    ? translate(
-        hasTranscript
-          ? "问点什么，Enter 发送，Shift+Enter 换行"
-          : "字幕准备好后可以提问",
-      )
+    ? translate(hasTranscript ? "问点什么，Enter 发送，Shift+Enter 换行" : "字幕准备好后可以提问")
     : translate("连接模型后可以提问");
   return (
     <div className="composer">
@@ -111,17 +79,9 @@ export function Composer({
           <Menu
             side="above"
             align="start"
-            trigger={(props) => (
-              <IconButton
-                icon={Zap}
-                label={translate("快捷提示词")}
-                {...props}
-              />
-            )}
+            trigger={(props) => <IconButton icon={Zap} label={translate("快捷提示词")} {...props} />}
           >
-            {prompts.length === 0 && (
-              <MenuNote>{translate("还没有快捷提示词")}</MenuNote>
-            )}
+            {prompts.length === 0 && <MenuNote>{translate("还没有快捷提示词")}</MenuNote>}
             {prompts.map((prompt) => (
               <MenuItem
                 key={prompt.id}
@@ -168,9 +128,7 @@ export function Composer({
           )}
         </div>
       </div>
-      <small className="muted">
-        {translate("回答由 AI 生成，可能有误，重要信息请回到原文核对")}
-      </small>
+      <small className="muted">{translate("回答由 AI 生成，可能有误，重要信息请回到原文核对")}</small>
     </div>
   );
 }

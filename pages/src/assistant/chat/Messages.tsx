@@ -1,11 +1,4 @@
-import {
-  Check,
-  ChevronDown,
-  Copy,
-  Pencil,
-  RefreshCw,
-  Trash2,
-} from "lucide-react";
+import { Check, ChevronDown, Copy, Pencil, RefreshCw, Trash2 } from "lucide-react";
 import { memo } from "react";
 import type { Episode } from "../../bridge/records";
 import { useLanguage } from "../../i18n/language";
@@ -17,11 +10,7 @@ import { Menu, MenuItem } from "../../ui/Menu";
 import { useBriefFlag } from "../../ui/useBriefFlag";
 import { plainForm, stampedForm } from "../markdown/forms";
 import { Markdown } from "../markdown/Markdown";
-import {
-  type ChatMessage,
-  deleteExchange,
-  useConversation,
-} from "./conversationStore";
+import { type ChatMessage, deleteExchange, useConversation } from "./conversationStore";
 import { copyText, markdownForm } from "./copying";
 
 // The finished messages are memoised and only `StreamingAnswer` selects the running text, so a stream draws nothing else.
@@ -33,32 +22,20 @@ interface QuestionProps {
   onEdit(index: number): void;
 }
 
-export const Question = memo(
-  ({ episodeId, index, text, onEdit }: QuestionProps) => {
-    const { icon, copy } = useCopying();
-    useLanguage();
-    return (
-      <div className="chat-question">
-        <p>{text}</p>
-        <div className="message-actions">
-          <IconButton
-            small
-            icon={icon}
-            label={translate("复制")}
-            onClick={() => copy(text)}
-          />
-          <IconButton
-            small
-            icon={Pencil}
-            label={translate("编辑后重新提问")}
-            onClick={() => onEdit(index)}
-          />
-          <DeleteButton episodeId={episodeId} index={index} />
-        </div>
+export const Question = memo(({ episodeId, index, text, onEdit }: QuestionProps) => {
+  const { icon, copy } = useCopying();
+  useLanguage();
+  return (
+    <div className="chat-question">
+      <p>{text}</p>
+      <div className="message-actions">
+        <IconButton small icon={icon} label={translate("复制")} onClick={() => copy(text)} />
+        <IconButton small icon={Pencil} label={translate("编辑后重新提问")} onClick={() => onEdit(index)} />
+        <DeleteButton episodeId={episodeId} index={index} />
       </div>
-    );
-  },
-);
+    </div>
+  );
+});
 
 interface AnswerProps {
   episode: Episode;
@@ -67,64 +44,37 @@ interface AnswerProps {
   onRetry?(): void;
 }
 
-export const Answer = memo(
-  ({ episode, index, message: { content, model }, onRetry }: AnswerProps) => {
-    const { icon, copy } = useCopying();
-    useLanguage();
-    return (
-      <div className="chat-answer">
-        <Markdown
-          text={content}
-          onSeek={(seconds) => seekInEpisode(episode, seconds)}
+export const Answer = memo(({ episode, index, message: { content, model }, onRetry }: AnswerProps) => {
+  const { icon, copy } = useCopying();
+  useLanguage();
+  return (
+    <div className="chat-answer">
+      <Markdown text={content} onSeek={(seconds) => seekInEpisode(episode, seconds)} />
+      <div className="message-actions">
+        <IconButton
+          small
+          icon={icon}
+          label={translate("复制（带时间戳）")}
+          onClick={() => copy(stampedForm(content))}
         />
-        <div className="message-actions">
-          <IconButton
-            small
-            icon={icon}
-            label={translate("复制（带时间戳）")}
-            onClick={() => copy(stampedForm(content))}
-          />
-          <Menu
-            align="start"
-            side="above"
-            trigger={(props) => (
-              <IconButton
-                small
-                icon={ChevronDown}
-                label={translate("更多复制方式")}
-                {...props}
-              />
-            )}
-          >
-            <MenuItem onSelect={() => copy(stampedForm(content))}>
-              {translate("复制，保留时间戳")}
-            </MenuItem>
-            <MenuItem onSelect={() => copy(plainForm(content))}>
-              {translate("复制，去掉时间戳")}
-            </MenuItem>
-            <MenuItem onSelect={() => copy(markdownForm(content, episode))}>
-              {translate(
-                episode.videoId
-                  ? "复制为 Markdown，时间戳链到 YouTube"
-                  : "复制为 Markdown，附出处",
-              )}
-            </MenuItem>
-          </Menu>
-          {onRetry && (
-            <IconButton
-              small
-              icon={RefreshCw}
-              label={translate("重新回答")}
-              onClick={onRetry}
-            />
-          )}
-          <DeleteButton episodeId={episode.id} index={index} />
-          <small className="ellipsis">{model}</small>
-        </div>
+        <Menu
+          align="start"
+          side="above"
+          trigger={(props) => <IconButton small icon={ChevronDown} label={translate("更多复制方式")} {...props} />}
+        >
+          <MenuItem onSelect={() => copy(stampedForm(content))}>{translate("复制，保留时间戳")}</MenuItem>
+          <MenuItem onSelect={() => copy(plainForm(content))}>{translate("复制，去掉时间戳")}</MenuItem>
+          <MenuItem onSelect={() => copy(markdownForm(content, episode))}>
+            {translate(episode.videoId ? "复制为 Markdown，时间戳链到 YouTube" : "复制为 Markdown，附出处")}
+          </MenuItem>
+        </Menu>
+        {onRetry && <IconButton small icon={RefreshCw} label={translate("重新回答")} onClick={onRetry} />}
+        <DeleteButton episodeId={episode.id} index={index} />
+        <small className="ellipsis">{model}</small>
       </div>
-    );
-  },
-);
+    </div>
+  );
+});
 
 export function StreamingAnswer({ episode }: { episode: Episode }) {
   const text = useConversation(episode.id, ({ streaming }) => streaming);
@@ -132,10 +82,7 @@ export function StreamingAnswer({ episode }: { episode: Episode }) {
   return (
     <div className="chat-answer streaming" aria-busy>
       {text ? (
-        <Markdown
-          text={text}
-          onSeek={(seconds) => seekInEpisode(episode, seconds)}
-        />
+        <Markdown text={text} onSeek={(seconds) => seekInEpisode(episode, seconds)} />
       ) : (
         <p className="row muted">
           <Spinner /> {translate("正在阅读文字稿…")}
@@ -145,13 +92,7 @@ export function StreamingAnswer({ episode }: { episode: Episode }) {
   );
 }
 
-const DeleteButton = ({
-  episodeId,
-  index,
-}: {
-  episodeId: string;
-  index: number;
-}) => (
+const DeleteButton = ({ episodeId, index }: { episodeId: string; index: number }) => (
   <IconButton
     small
     icon={Trash2}
@@ -162,8 +103,5 @@ const DeleteButton = ({
 
 function useCopying() {
   const [copied, markCopied] = useBriefFlag(1400);
-  return {
-    icon: copied ? Check : Copy,
-    copy: (text: string) => copyText(text).then((done) => done && markCopied()),
-  };
+  return { icon: copied ? Check : Copy, copy: (text: string) => copyText(text).then((done) => done && markCopied()) };
 }

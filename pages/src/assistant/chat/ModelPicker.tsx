@@ -15,21 +15,14 @@ import { agentStore } from "../models/agentStore";
 import { useKeyPresence } from "../models/keys";
 import { shortModelName } from "../models/names";
 import { ProviderMark } from "../models/ProviderMark";
-import {
-  isConfigured,
-  type ModelChoice,
-  modelChoices,
-  searchChoices,
-} from "./modelChoices";
+import { isConfigured, type ModelChoice, modelChoices, searchChoices } from "./modelChoices";
 
 const openModelSettings = () => openSettings("model");
 
 export function ModelPicker() {
   const settings = useSettings();
   const found = useStore(agentStore, (state) => state.found);
-  const keyed = Object.values(settings.providers).filter(
-    (provider) => provider.needsKey && isConfigured(provider),
-  );
+  const keyed = Object.values(settings.providers).filter((provider) => provider.needsKey && isConfigured(provider));
   const keys = useKeyPresence(keyed.map(({ id }) => id));
   const [open, setOpen] = useState(false);
 
@@ -44,11 +37,7 @@ export function ModelPicker() {
   }
 
   function pick({ provider, model }: ModelChoice) {
-    changeSettings({
-      chatProvider: provider.id,
-      chatModel: model === provider.model ? "" : model,
-      modelChosen: true,
-    });
+    changeSettings({ chatProvider: provider.id, chatModel: model === provider.model ? "" : model, modelChosen: true });
     setOpen(false);
   }
 
@@ -68,27 +57,16 @@ export function ModelPicker() {
       className="model-picker"
       state={[open, setOpen]}
       trigger={(props) => (
-        <Button
-          small
-          variant="ghost"
-          className="model-trigger"
-          title={tooltip}
-          {...props}
-        >
+        <Button small variant="ghost" className="model-trigger" title={tooltip} {...props}>
           {current && <ProviderMark provider={current} size={18} />}
-          <span className="ellipsis">
-            {shortModelName(current?.model ?? "") || name}
-          </span>
+          <span className="ellipsis">{shortModelName(current?.model ?? "") || name}</span>
           <ChevronDown size={13} />
         </Button>
       )}
     >
       <ChoiceList
         choices={choices}
-        current={choices.find(
-          ({ provider, model }) =>
-            provider.id === current?.id && model === current.model,
-        )}
+        current={choices.find(({ provider, model }) => provider.id === current?.id && model === current.model)}
         onPick={pick}
       />
       <hr />
@@ -99,8 +77,7 @@ export function ModelPicker() {
   );
 }
 
-const keepInView = (row: HTMLElement | null) =>
-  row?.scrollIntoView({ block: "nearest" });
+const keepInView = (row: HTMLElement | null) => row?.scrollIntoView({ block: "nearest" });
 
 function ChoiceList({
   choices,
@@ -125,27 +102,17 @@ function ChoiceList({
     const choice = shown[highlighted];
     if (!choice || isComposing(event.nativeEvent)) return;
     if (event.key === "Enter") onPick(choice);
-    else if (event.key === "ArrowDown")
-      setHighlighted((highlighted + 1) % shown.length);
-    else if (event.key === "ArrowUp")
-      setHighlighted((highlighted || shown.length) - 1);
+    else if (event.key === "ArrowDown") setHighlighted((highlighted + 1) % shown.length);
+    else if (event.key === "ArrowUp") setHighlighted((highlighted || shown.length) - 1);
     else return;
     event.preventDefault();
   }
 
   return (
     <>
-      <TextInput
-        autoFocus
-        placeholder={translate("搜索模型")}
-        value={query}
-        onChange={search}
-        onKeyDown={navigate}
-      />
+      <TextInput autoFocus placeholder={translate("搜索模型")} value={query} onChange={search} onKeyDown={navigate} />
       <div className="model-choices" role="listbox">
-        {shown.length === 0 && (
-          <MenuNote>{translate("没有匹配的模型")}</MenuNote>
-        )}
+        {shown.length === 0 && <MenuNote>{translate("没有匹配的模型")}</MenuNote>}
         {shown.map((choice, index) => (
           <Fragment key={`${choice.provider.id} ${choice.model}`}>
             {choice.provider !== shown[index - 1]?.provider && (
@@ -159,17 +126,12 @@ function ChoiceList({
               type="button"
               role="option"
               tabIndex={-1}
-              className={classes(
-                "menu-item",
-                index === highlighted && "highlighted",
-              )}
+              className={classes("menu-item", index === highlighted && "highlighted")}
               aria-selected={choice === current}
               onPointerMove={() => setHighlighted(index)}
               onClick={() => onPick(choice)}
             >
-              <span className="ellipsis">
-                {choice.model || translate("默认模型")}
-              </span>
+              <span className="ellipsis">{choice.model || translate("默认模型")}</span>
               {choice === current && <Check size={14} />}
             </button>
           </Fragment>

@@ -20,11 +20,7 @@ const suggestions = [
 
 export function Preferences({ onClose }: { onClose(): void }) {
   return (
-    <Modal
-      title={translate("问答设置")}
-      className="chat-preferences"
-      onClose={onClose}
-    >
+    <Modal title={translate("问答设置")} className="chat-preferences" onClose={onClose}>
       <StandingInstruction />
       <PromptList />
     </Modal>
@@ -35,23 +31,15 @@ function StandingInstruction() {
   const { chatPrompt, chatPromptOn } = useSettings();
 
   function append(line: string) {
-    const text = chatPrompt.split("\n").includes(line)
-      ? chatPrompt
-      : `${chatPrompt.trimEnd()}\n${line}`.trimStart();
-    changeSettings({
-      chatPrompt: truncate(text, longestInstruction),
-      chatPromptOn: true,
-    });
+    const text = chatPrompt.split("\n").includes(line) ? chatPrompt : `${chatPrompt.trimEnd()}\n${line}`.trimStart();
+    changeSettings({ chatPrompt: truncate(text, longestInstruction), chatPromptOn: true });
   }
 
   return (
     <section>
       <header>
         <h3>{translate("全局指令")}</h3>
-        <Switch
-          checked={chatPromptOn}
-          onChange={(on) => changeSettings({ chatPromptOn: on })}
-        >
+        <Switch checked={chatPromptOn} onChange={(on) => changeSettings({ chatPromptOn: on })}>
           {translate("启用")}
         </Switch>
       </header>
@@ -59,13 +47,9 @@ function StandingInstruction() {
         rows={3}
         maxLength={longestInstruction}
         aria-label={translate("全局指令")}
-        placeholder={translate(
-          "例如：先给结论再展开；简洁，不说套话；术语保留英文原文。",
-        )}
+        placeholder={translate("例如：先给结论再展开；简洁，不说套话；术语保留英文原文。")}
         value={chatPrompt}
-        onChange={({ target }) =>
-          saveSettings({ chatPrompt: target.value }, "debounced")
-        }
+        onChange={({ target }) => saveSettings({ chatPrompt: target.value }, "debounced")}
       />
       <div className="chip-row">
         <span className="hint">{translate("试试：")}</span>
@@ -75,11 +59,7 @@ function StandingInstruction() {
           </Chip>
         ))}
       </div>
-      <p className="hint">
-        {translate(
-          "每次提问都会带上这段话，从下一个问题开始生效，已有回答不变。",
-        )}
-      </p>
+      <p className="hint">{translate("每次提问都会带上这段话，从下一个问题开始生效，已有回答不变。")}</p>
     </section>
   );
 }

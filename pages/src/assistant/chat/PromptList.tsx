@@ -13,12 +13,7 @@ import { useQuickPrompts } from "./quickPrompts";
 
 const mostPrompts = 30;
 
-const newPrompt = (): QuickPrompt => ({
-  id: `custom-${Date.now().toString(36)}`,
-  title: "",
-  body: "",
-  enabled: true,
-});
+const newPrompt = (): QuickPrompt => ({ id: `custom-${Date.now().toString(36)}`, title: "", body: "", enabled: true });
 
 export function PromptList() {
   const prompts = useQuickPrompts();
@@ -28,10 +23,7 @@ export function PromptList() {
 
   function save(prompt: QuickPrompt) {
     const index = prompts.findIndex(({ id }) => id === prompt.id);
-    changeSettings({
-      quickPrompts:
-        index < 0 ? [...prompts, prompt] : prompts.with(index, prompt),
-    });
+    changeSettings({ quickPrompts: index < 0 ? [...prompts, prompt] : prompts.with(index, prompt) });
   }
 
   return (
@@ -41,50 +33,29 @@ export function PromptList() {
         <span className="hint">{translate("显示在问答里，点一下就发送")}</span>
       </header>
       {edited ? (
-        <PromptEditor
-          prompt={edited}
-          onSave={save}
-          onClose={() => setEdited(undefined)}
-        />
+        <PromptEditor prompt={edited} onSave={save} onClose={() => setEdited(undefined)} />
       ) : (
         <>
-          {prompts.length === 0 && (
-            <p className="hint">{translate("还没有快捷提示词。")}</p>
-          )}
+          {prompts.length === 0 && <p className="hint">{translate("还没有快捷提示词。")}</p>}
           {prompts.map((prompt) => (
             <div key={prompt.id} className="row prompt-row">
-              <span
-                title={translate(prompt.enabled ? "在问答里显示" : "已隐藏")}
-              >
+              <span title={translate(prompt.enabled ? "在问答里显示" : "已隐藏")}>
                 <Switch
                   label={translate("显示「{title}」", { title: prompt.title })}
                   checked={prompt.enabled}
                   onChange={(enabled) => save({ ...prompt, enabled })}
                 />
               </span>
-              <button
-                type="button"
-                className="prompt-text"
-                onClick={() => setEdited(prompt)}
-              >
+              <button type="button" className="prompt-text" onClick={() => setEdited(prompt)}>
                 <span className="ellipsis">{prompt.title}</span>
                 <small className="ellipsis muted">{prompt.body}</small>
               </button>
-              <IconButton
-                small
-                icon={Pencil}
-                label={translate("编辑")}
-                onClick={() => setEdited(prompt)}
-              />
+              <IconButton small icon={Pencil} label={translate("编辑")} onClick={() => setEdited(prompt)} />
               <IconButton
                 small
                 icon={Trash2}
                 label={translate("删除")}
-                onClick={() =>
-                  changeSettings({
-                    quickPrompts: prompts.filter((each) => each !== prompt),
-                  })
-                }
+                onClick={() => changeSettings({ quickPrompts: prompts.filter((each) => each !== prompt) })}
               />
             </div>
           ))}
@@ -93,21 +64,13 @@ export function PromptList() {
               small
               icon={Plus}
               disabled={full}
-              title={
-                full
-                  ? translate("最多保留 {n} 条快捷提示词", { n: mostPrompts })
-                  : undefined
-              }
+              title={full ? translate("最多保留 {n} 条快捷提示词", { n: mostPrompts }) : undefined}
               onClick={() => setEdited(newPrompt())}
             >
               {translate("新建")}
             </Button>
             {customised && (
-              <Button
-                small
-                variant="ghost"
-                onClick={() => changeSettings({ quickPrompts: null })}
-              >
+              <Button small variant="ghost" onClick={() => changeSettings({ quickPrompts: null })}>
                 {translate("恢复内置提示词")}
               </Button>
             )}
@@ -167,9 +130,7 @@ function PromptEditor({
         />
       </Field>
       <div className="row">
-        {incomplete && (
-          <p className="error-text">{translate("请填写名称和内容。")}</p>
-        )}
+        {incomplete && <p className="error-text">{translate("请填写名称和内容。")}</p>}
         <span className="spacer" />
         <Button onClick={onClose}>{translate("取消")}</Button>
         <Button variant="primary" onClick={finish}>

@@ -5,37 +5,21 @@ import { currentSettings } from "../../state/appStore";
 import type { ProviderEntry } from "../../state/providers";
 import { chatPreconditions, episodeRequest } from "../episodeRequest";
 import { modelLabel } from "../models/names";
-import {
-  type ChatMessage,
-  conversationOf,
-  setMessages,
-  setStreaming,
-} from "./conversationStore";
+import { type ChatMessage, conversationOf, setMessages, setStreaming } from "./conversationStore";
 
 const running = new Map<string, AbortController>();
 
 /** Resolves, as soon as the question is on its way, with whether it was taken. Rejects with a failed precondition. */
-export async function ask(
-  episode: Episode,
-  question: string,
-): Promise<boolean> {
+export async function ask(episode: Episode, question: string): Promise<boolean> {
   const content = question.trim();
-  return (
-    content !== "" &&
-    send(episode, (messages) => [...messages, { role: "user", content }])
-  );
+  return content !== "" && send(episode, (messages) => [...messages, { role: "user", content }]);
 }
 
-export const answerAgain = (episode: Episode) =>
-  send(episode, (messages) => messages.slice(0, -1));
+export const answerAgain = (episode: Episode) => send(episode, (messages) => messages.slice(0, -1));
 
-export const stopAnswer = (episodeId: string) =>
-  running.get(episodeId)?.abort();
+export const stopAnswer = (episodeId: string) => running.get(episodeId)?.abort();
 
-async function send(
-  episode: Episode,
-  historyFrom: (messages: ChatMessage[]) => ChatMessage[],
-) {
+async function send(episode: Episode, historyFrom: (messages: ChatMessage[]) => ChatMessage[]) {
   const provider = await chatPreconditions(episode);
   const { messages, loaded } = conversationOf(episode.id);
   if (!loaded || running.has(episode.id)) return false;
@@ -44,11 +28,7 @@ async function send(
 }
 
 /** A failure or a stop stays in the conversation too, after whatever had arrived. */
-async function receiveAnswer(
-  episode: Episode,
-  provider: ProviderEntry,
-  history: ChatMessage[],
-) {
+async function receiveAnswer(episode: Episode, provider: ProviderEntry, history: ChatMessage[]) {
   const { id } = episode;
   const { chatPrompt, chatPromptOn } = currentSettings();
   const stopper = new AbortController();
@@ -72,9 +52,6 @@ async function receiveAnswer(
   });
 
   running.delete(id);
-  setMessages(id, [
-    ...history,
-    { role: "assistant", content, model: modelLabel(provider) },
-  ]);
+  setMessages(id, [...history, { role: "assistant", content, model: modelLabel(provider) }]);
   setStreaming(id, null);
 }

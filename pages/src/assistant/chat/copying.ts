@@ -22,15 +22,12 @@ function withLinkedStamps(text: string, { videoId }: Episode) {
     .trim()
     .replace(
       new RegExp(stampPattern, "g"),
-      (stamp, time: string) =>
-        `${stamp}(${youtube.shortLink(videoId)}?t=${parseClock(time)})`,
+      (stamp, time: string) => `${stamp}(${youtube.shortLink(videoId)}?t=${parseClock(time)})`,
     );
 }
 
 function sourceLines(episode: Episode) {
-  const link = episode.videoId
-    ? youtube.shortLink(episode.videoId)
-    : episode.link;
+  const link = episode.videoId ? youtube.shortLink(episode.videoId) : episode.link;
   return `${translate("来源：")}${joinFacts(showNameOf(episode), episode.title)}${link ? `\n${link}` : ""}`;
 }
 
@@ -39,11 +36,7 @@ export const markdownForm = (answer: string, episode: Episode) =>
 
 export function conversationAsMarkdown(messages: Message[], episode: Episode) {
   const paragraphs = messages.map(({ role, content }) =>
-    role === "user"
-      ? `**${translate("问")}：**${content}`
-      : withLinkedStamps(content, episode),
+    role === "user" ? `**${translate("问")}：**${content}` : withLinkedStamps(content, episode),
   );
-  return [`# ${episode.title}`, ...paragraphs, sourceLines(episode)].join(
-    "\n\n",
-  );
+  return [`# ${episode.title}`, ...paragraphs, sourceLines(episode)].join("\n\n");
 }

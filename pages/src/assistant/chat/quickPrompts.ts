@@ -54,17 +54,13 @@ const builtIn = [
     id: "builtin-numbers",
     icon: ChartColumn,
     title: deferText("数据和预测"),
-    body: deferText(
-      "把节目里出现的具体数字、时间表和对未来的预测整理成表格，列：内容、谁说的、时间戳、可信度和理由。",
-    ),
+    body: deferText("把节目里出现的具体数字、时间表和对未来的预测整理成表格，列：内容、谁说的、时间戳、可信度和理由。"),
   },
   {
     id: "builtin-resources",
     icon: BookMarked,
     title: deferText("提到的书和资源"),
-    body: deferText(
-      "整理节目里提到的书、论文、公司、产品、工具和人物，按类别列出，每项一句话说明，并附时间戳。",
-    ),
+    body: deferText("整理节目里提到的书、论文、公司、产品、工具和人物，按类别列出，每项一句话说明，并附时间戳。"),
   },
   {
     id: "builtin-action",
@@ -78,25 +74,19 @@ const builtIn = [
     id: "builtin-terms",
     icon: SpellCheck,
     title: deferText("术语和黑话"),
-    body: deferText(
-      "列出节目里出现的专业术语、缩写和圈内说法，给出英文原文、通俗的中文解释和出现的时间戳。",
-    ),
+    body: deferText("列出节目里出现的专业术语、缩写和圈内说法，给出英文原文、通俗的中文解释和出现的时间戳。"),
   },
   {
     id: "builtin-followup",
     icon: MessageCircleQuestion,
     title: deferText("值得追问的问题"),
-    body: deferText(
-      "如果我能采访这位嘉宾，最值得追问的 3 个问题是什么？说明为什么要问，以及节目里哪里没讲透。",
-    ),
+    body: deferText("如果我能采访这位嘉宾，最值得追问的 3 个问题是什么？说明为什么要问，以及节目里哪里没讲透。"),
   },
   {
     id: "builtin-share",
     icon: Share2,
     title: deferText("写一段分享"),
-    body: deferText(
-      "把这期的精华写成一段适合发朋友圈的分享，200 字以内，口语化，突出一个最有冲击力的观点。",
-    ),
+    body: deferText("把这期的精华写成一段适合发朋友圈的分享，200 字以内，口语化，突出一个最有冲击力的观点。"),
   },
 ];
 
@@ -107,15 +97,9 @@ export const iconOf = ({ id }: QuickPrompt): LucideIcon =>
 
 export const useQuickPrompts = (): QuickPrompt[] =>
   useSetting("quickPrompts") ??
-  builtIn.map(({ id, title, body }) => ({
-    id,
-    title: translate(title),
-    body: translate(body),
-    enabled: true,
-  }));
+  builtIn.map(({ id, title, body }) => ({ id, title: translate(title), body: translate(body), enabled: true }));
 
-export const useEnabledPrompts = () =>
-  useQuickPrompts().filter(({ enabled }) => enabled);
+export const useEnabledPrompts = () => useQuickPrompts().filter(({ enabled }) => enabled);
 
 export function mostUsedFirst(prompts: QuickPrompt[]) {
   const counts = asRecord(readLocal(useCountsKey));

@@ -25,8 +25,7 @@ export function useStickToBottom(enabled: boolean) {
     let lastTop = view.scrollTop;
     function onScroll(this: HTMLElement) {
       const bottom = Math.min(this.scrollHeight, destination.current);
-      if (bottom - this.scrollTop - this.clientHeight < nearBottom)
-        follow(true);
+      if (bottom - this.scrollTop - this.clientHeight < nearBottom) follow(true);
       // Content that grew between our own scroll and its event is not the user leaving.
       else if (this.scrollTop < lastTop) follow(false);
       lastTop = this.scrollTop;
@@ -45,17 +44,8 @@ export function useStickToBottom(enabled: boolean) {
 
   function glideDown() {
     destination.current = scroller.current?.scrollHeight ?? 0;
-    scroller.current?.scrollTo({
-      top: destination.current,
-      behavior: scrollBehavior(),
-    });
+    scroller.current?.scrollTo({ top: destination.current, behavior: scrollBehavior() });
   }
 
-  return {
-    scroller,
-    content,
-    stuck,
-    stick: useCallback(() => follow(true), [follow]),
-    glideDown,
-  };
+  return { scroller, content, stuck, stick: useCallback(() => follow(true), [follow]), glideDown };
 }

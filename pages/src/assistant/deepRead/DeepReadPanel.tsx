@@ -1,11 +1,5 @@
 import { ExternalLink } from "lucide-react";
-import {
-  useCallback,
-  useEffect,
-  useEffectEvent,
-  useLayoutEffect,
-  useRef,
-} from "react";
+import { useCallback, useEffect, useEffectEvent, useLayoutEffect, useRef } from "react";
 import { api } from "../../bridge/api";
 import type { Episode } from "../../bridge/records";
 import { translate } from "../../i18n/translate";
@@ -23,23 +17,13 @@ import "./DeepReadPanel.css";
 
 async function fetchArticle(episodeId: string): Promise<string | null> {
   try {
-    return (
-      (await api.getBlob(episodeId, "deep-read")) ||
-      (await api.brenikDetail(episodeId)).deepRead ||
-      null
-    );
+    return (await api.getBlob(episodeId, "deep-read")) || (await api.brenikDetail(episodeId)).deepRead || null;
   } catch {
     return null;
   }
 }
 
-export default function DeepReadPanel({
-  episode,
-  onMissing,
-}: {
-  episode: Episode;
-  onMissing(): void;
-}) {
+export default function DeepReadPanel({ episode, onMissing }: { episode: Episode; onMissing(): void }) {
   const { id, link } = episode;
   const html = useAnswer(useCallback(() => fetchArticle(id), [id]));
   const reportMissing = useEffectEvent(onMissing);
@@ -49,11 +33,7 @@ export default function DeepReadPanel({
 
   if (html === undefined) {
     return (
-      <div
-        className="deep-read-loading"
-        role="status"
-        aria-label={translate("正在加载精读")}
-      >
+      <div className="deep-read-loading" role="status" aria-label={translate("正在加载精读")}>
         <Skeleton width="55%" height={20} />
         {["100%", "96%", "100%", "70%", "98%", "84%"].map((width, line) => (
           <Skeleton key={line} width={width} />
@@ -72,39 +52,18 @@ export default function DeepReadPanel({
   return (
     <>
       <header className="deep-read-head">
-        <span
-          className="badge accent"
-          title={translate("AI 基于完整访谈改写的中文长文，不是逐字翻译")}
-        >
+        <span className="badge accent" title={translate("AI 基于完整访谈改写的中文长文，不是逐字翻译")}>
           {translate("柏岩精读")}
         </span>
-        <ReadAloud
-          tooltip={translate("用豆包语音朗读精读全文")}
-          text={() => spokenArticle(html)}
-        />
-        {link && (
-          <IconButton
-            icon={ExternalLink}
-            label={translate("在网页中打开")}
-            onClick={() => openLink(link)}
-          />
-        )}
+        <ReadAloud tooltip={translate("用豆包语音朗读精读全文")} text={() => spokenArticle(html)} />
+        {link && <IconButton icon={ExternalLink} label={translate("在网页中打开")} onClick={() => openLink(link)} />}
       </header>
-      <Article
-        html={html}
-        onSeek={(seconds) => seekInEpisode(episode, seconds)}
-      />
+      <Article html={html} onSeek={(seconds) => seekInEpisode(episode, seconds)} />
     </>
   );
 }
 
-function Article({
-  html,
-  onSeek,
-}: {
-  html: string;
-  onSeek(seconds: number): void;
-}) {
+function Article({ html, onSeek }: { html: string; onSeek(seconds: number): void }) {
   const container = useRef<HTMLElement>(null);
 
   const follow = useEffectEvent((event: MouseEvent) => {
@@ -119,9 +78,7 @@ function Article({
   useLayoutEffect(() => {
     const replaced = new AbortController();
     container.current?.replaceChildren(cleanArticle(html));
-    container.current?.addEventListener("click", (event) => follow(event), {
-      signal: replaced.signal,
-    });
+    container.current?.addEventListener("click", (event) => follow(event), { signal: replaced.signal });
     return () => replaced.abort();
   }, [html]);
 

@@ -1,11 +1,7 @@
 import DOMPurify from "dompurify";
 
-const allowed =
-  "p h2 h3 h4 blockquote ul ol li strong em b i a br hr span aside figure figcaption code pre".split(
-    " ",
-  );
-const removedWithContent =
-  "script style iframe button form input svg img video audio".split(" ");
+const allowed = "p h2 h3 h4 blockquote ul ol li strong em b i a br hr span aside figure figcaption code pre".split(" ");
+const removedWithContent = "script style iframe button form input svg img video audio".split(" ");
 const spokenBlocks = "p, h2, h3, h4, li, blockquote";
 
 /** An article from outside as text, its structure, web links and timestamps: nothing that runs or loads. */
@@ -20,15 +16,11 @@ export function cleanArticle(html: string): DocumentFragment {
       RETURN_DOM_FRAGMENT: true,
     }) ?? new DocumentFragment();
   for (const element of article.querySelectorAll("[href]")) {
-    if (
-      element.localName !== "a" ||
-      !/^https?:\/\//i.test(element.getAttribute("href") ?? "")
-    )
+    if (element.localName !== "a" || !/^https?:\/\//i.test(element.getAttribute("href") ?? ""))
       element.removeAttribute("href");
   }
   for (const element of article.querySelectorAll("[data-t]")) {
-    if (/^[\d:]+$/.test(element.getAttribute("data-t") ?? ""))
-      element.className = "ts";
+    if (/^[\d:]+$/.test(element.getAttribute("data-t") ?? "")) element.className = "ts";
     else element.removeAttribute("data-t");
   }
   return article;

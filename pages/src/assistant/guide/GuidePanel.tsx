@@ -19,11 +19,7 @@ import { ReadAloud } from "../readAloud/ReadAloud";
 import { type Guide, generateGuide, loadGuide, useGuide } from "./guideStore";
 import "./GuidePanel.css";
 
-const steps = [
-  deferText("先划出重点"),
-  deferText("再理一条时间线"),
-  deferText("挑几句值得记住的原话"),
-];
+const steps = [deferText("先划出重点"), deferText("再理一条时间线"), deferText("挑几句值得记住的原话")];
 
 export default function GuidePanel({ episode }: { episode: Episode }) {
   const guide = useGuide(episode.id);
@@ -39,14 +35,9 @@ export default function GuidePanel({ episode }: { episode: Episode }) {
     return (
       <>
         <div className="guide" data-quotable>
-          <Markdown
-            text={text}
-            onSeek={(seconds) => seekInEpisode(episode, seconds)}
-          />
+          <Markdown text={text} onSeek={(seconds) => seekInEpisode(episode, seconds)} />
         </div>
-        {guide.streaming === null && (
-          <Foot episode={episode} text={text} shared={guide.shared} />
-        )}
+        {guide.streaming === null && <Foot episode={episode} text={text} shared={guide.shared} />}
         <Failure guide={guide} />
       </>
     );
@@ -60,37 +51,20 @@ export default function GuidePanel({ episode }: { episode: Episode }) {
     <EmptyState
       drawing="page"
       title={translate("一键中文导读")}
-      note={translate(
-        "一句话总结、时间线、核心观点、原话和推荐片段，都带时间戳。",
-      )}
+      note={translate("一句话总结、时间线、核心观点、原话和推荐片段，都带时间戳。")}
     >
       <Failure guide={guide} />
-      <Button
-        variant="primary"
-        icon={Sparkles}
-        disabled={!transcript}
-        onClick={() => generateGuide(episode)}
-      >
+      <Button variant="primary" icon={Sparkles} disabled={!transcript} onClick={() => generateGuide(episode)}>
         {translate("生成导读")}
       </Button>
-      {!transcript && (
-        <p className="hint">{translate("字幕准备好后可以生成。")}</p>
-      )}
+      {!transcript && <p className="hint">{translate("字幕准备好后可以生成。")}</p>}
     </EmptyState>
   );
-  return hasModel ? (
-    offer
-  ) : (
-    <ConnectCard what={translate("导读")}>{offer}</ConnectCard>
-  );
+  return hasModel ? offer : <ConnectCard what={translate("导读")}>{offer}</ConnectCard>;
 }
 
 const Waiting = () => (
-  <div
-    className="empty-state"
-    role="status"
-    aria-label={translate("正在生成…")}
-  >
+  <div className="empty-state" role="status" aria-label={translate("正在生成…")}>
     <Illustration drawing="page" />
     <h3>{translate("正在通读整期文字稿")}</h3>
     <ol className="guide-steps">
@@ -103,15 +77,7 @@ const Waiting = () => (
   </div>
 );
 
-function Foot({
-  episode,
-  text,
-  shared,
-}: {
-  episode: Episode;
-  text: string;
-  shared: boolean;
-}) {
+function Foot({ episode, text, shared }: { episode: Episode; text: string; shared: boolean }) {
   const provider = providerFor(useSettings(), "chat");
   return (
     <footer className="guide-foot">
@@ -121,12 +87,7 @@ function Foot({
           : provider && joinFacts(translate(provider.name), provider.model)}
       </span>
       <ReadAloud side="above" text={() => spokenForm(text)} />
-      <Button
-        small
-        variant="ghost"
-        icon={RefreshCw}
-        onClick={() => generateGuide(episode)}
-      >
+      <Button small variant="ghost" icon={RefreshCw} onClick={() => generateGuide(episode)}>
         {translate("重新生成")}
       </Button>
     </footer>

@@ -23,15 +23,9 @@ function BlockView({ block, onSeek }: { block: Block; onSeek: Seek }) {
   if (block.kind === "list") {
     const List = block.start === undefined ? "ul" : "ol";
     return (
-      <List
-        start={block.start}
-        className={classes(block.items.every(startsWithStamp) && "timeline")}
-      >
+      <List start={block.start} className={classes(block.items.every(startsWithStamp) && "timeline")}>
         {block.items.map((item, index) => (
-          <li
-            key={index}
-            className={classes(startsWithStamp(item) && "ts-item")}
-          >
+          <li key={index} className={classes(startsWithStamp(item) && "ts-item")}>
             {inline(item, onSeek)}
           </li>
         ))}
@@ -63,8 +57,7 @@ function BlockView({ block, onSeek }: { block: Block; onSeek: Seek }) {
 
 function inline(spans: Span[], onSeek: Seek): ReactNode[] {
   return spans.map((span, index) => {
-    if (span.kind === "strong")
-      return <strong key={index}>{inline(span.spans, onSeek)}</strong>;
+    if (span.kind === "strong") return <strong key={index}>{inline(span.spans, onSeek)}</strong>;
     if (span.kind === "code") return <code key={index}>{span.text}</code>;
     if (span.kind !== "stamp") return span.text;
     return (

@@ -12,9 +12,7 @@ export const stampedForm = (text: string) =>
     .trim();
 
 export const plainForm = (text: string) =>
-  stampedForm(
-    text.replace(new RegExp(`[ \\t]*${rangePattern}`, "g"), ""),
-  ).replace(/[ \t]+(?=[，。；、,.;])/g, "");
+  stampedForm(text.replace(new RegExp(`[ \\t]*${rangePattern}`, "g"), "")).replace(/[ \t]+(?=[，。；、,.;])/g, "");
 
 export const spokenForm = (text: string) =>
   text

@@ -79,10 +79,6 @@ export function KeyRow({
 }
 
 /** Give it the entry as its `key` where the entry can change, so that a typed key never goes to another one. */
-export const KeyField = ({
-  entry,
-  placeholder,
-}: {
-  entry: string;
-  placeholder?: string;
-}) => <KeyRow draft={useKeyDraft(entry)} placeholder={placeholder} />;
+export const KeyField = ({ entry, placeholder }: { entry: string; placeholder?: string }) => (
+  <KeyRow draft={useKeyDraft(entry)} placeholder={placeholder} />
+);

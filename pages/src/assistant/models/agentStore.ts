@@ -5,12 +5,7 @@ import type { LocalAgentInfo, Provider } from "../../bridge/records";
 import { currentSettings } from "../../state/appStore";
 import { saveSettings } from "../../state/saveSettings";
 import { providerFor } from "../../state/settings";
-import {
-  agentKindOf,
-  agentKinds,
-  agentProviderId,
-  newAgentProvider,
-} from "./agents";
+import { agentKindOf, agentKinds, agentProviderId, newAgentProvider } from "./agents";
 import { hasKey } from "./keys";
 
 interface Detection {
@@ -19,19 +14,14 @@ interface Detection {
   checking: boolean;
 }
 
-export const agentStore = createStore<Detection>(() => ({
-  found: null,
-  checking: false,
-}));
+export const agentStore = createStore<Detection>(() => ({ found: null, checking: false }));
 
 /** Looks for agent tools, and makes a logged-in one the default for a user who has no working model. */
 export async function detectAgents() {
   if (agentStore.getState().checking) return;
   agentStore.setState({ checking: true });
   const detected = await api.localAgents().catch(() => []);
-  const found = agentKinds.flatMap((kind) =>
-    detected.filter((agent) => agent.kind === kind),
-  );
+  const found = agentKinds.flatMap((kind) => detected.filter((agent) => agent.kind === kind));
   agentStore.setState({ found });
   await adopt(found).catch(ignore);
   agentStore.setState({ checking: false });
@@ -43,23 +33,12 @@ async function adopt(found: LocalAgentInfo[]) {
 
   // Read only now: the user may have chosen a model while the key was being looked up.
   const { providers: known, modelChosen } = currentSettings();
-  const added = found
-    .map(({ kind }) => newAgentProvider(kind))
-    .filter(({ id }) => !(id in known));
-  const providers = {
-    ...known,
-    ...Object.fromEntries(added.map((entry) => [entry.id, entry])),
-  };
+  const added = found.map(({ kind }) => newAgentProvider(kind)).filter(({ id }) => !(id in known));
+  const providers = { ...known, ...Object.fromEntries(added.map((entry) => [entry.id, entry])) };
 
   if (wanted && !modelChosen) {
     const id = agentProviderId(ready.kind);
-    await saveSettings({
-      providers,
-      chatProvider: id,
-      translateProvider: id,
-      chatModel: "",
-      autoPicked: id,
-    });
+    await saveSettings({ providers, chatProvider: id, translateProvider: id, chatModel: "", autoPicked: id });
   } else if (added.length > 0) {
     await saveSettings({ providers });
   }
@@ -69,9 +48,7 @@ async function adopt(found: LocalAgentInfo[]) {
 async function chatProviderWorks() {
   const provider = providerFor(currentSettings(), "chat");
   if (!provider) return false;
-  return (
-    provider.protocol === "cli" || (provider.needsKey && hasKey(provider.id))
-  );
+  return provider.protocol === "cli" || (provider.needsKey && hasKey(provider.id));
 }
 
 /** Starts a local agent ahead of the first question. */

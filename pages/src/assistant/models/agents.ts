@@ -25,11 +25,7 @@ export const agents: Record<AgentKind, Agent> = {
     vendor: "Google",
     loginCommand: "agy",
     plan: deferText("Google 账号（Gemini）"),
-    models: [
-      "gemini-3.8-flash-medium",
-      "gemini-3.8-flash-high",
-      "gemini-3.8-flash-low",
-    ],
+    models: ["gemini-3.8-flash-medium", "gemini-3.8-flash-high", "gemini-3.8-flash-low"],
   },
   qwen: {
     name: "Qwen Code",
@@ -38,13 +34,7 @@ export const agents: Record<AgentKind, Agent> = {
     plan: deferText("通义账号"),
     models: [],
   },
-  codex: {
-    name: "Codex",
-    vendor: "OpenAI",
-    loginCommand: "codex login",
-    plan: deferText("ChatGPT 订阅"),
-    models: [],
-  },
+  codex: { name: "Codex", vendor: "OpenAI", loginCommand: "codex login", plan: deferText("ChatGPT 订阅"), models: [] },
   kimi: {
     name: "Kimi Code",
     vendor: deferText("月之暗面"),
@@ -73,8 +63,7 @@ export const agentKinds = Object.keys(agents) as AgentKind[];
 export const agentProviderId = (kind: AgentKind) => `cli-${kind}`;
 
 /** Undefined for a provider that is no local agent. */
-export const agentKindOf = ({ id }: Pick<Provider, "id">) =>
-  agentKinds.find((kind) => agentProviderId(kind) === id);
+export const agentKindOf = ({ id }: Pick<Provider, "id">) => agentKinds.find((kind) => agentProviderId(kind) === id);
 
 /** Its empty model leaves the choice to the tool. */
 export const newAgentProvider = (kind: AgentKind): ProviderEntry => ({

@@ -7,8 +7,7 @@ export type KeyPresence = Record<string, boolean | undefined>;
 
 const presenceStore = createStore<KeyPresence>(() => ({}));
 
-export const hasKey = (entry: string) =>
-  api.hasApiKey(entry).catch(() => false);
+export const hasKey = (entry: string) => api.hasApiKey(entry).catch(() => false);
 
 /** An empty key deletes the entry. */
 export async function saveKey(entry: string, key: string) {
@@ -24,9 +23,7 @@ export function useKeyPresence(entries: string[]): KeyPresence {
       .split(" ")
       .filter(Boolean)
       .map(async (entry) => [entry, await hasKey(entry)]);
-    Promise.all(reads).then((found) =>
-      presenceStore.setState(Object.fromEntries(found)),
-    );
+    Promise.all(reads).then((found) => presenceStore.setState(Object.fromEntries(found)));
   }, [names]);
   return useStore(presenceStore);
 }

@@ -42,13 +42,7 @@ export function ReadAloud({ text, tooltip = translate("朗读"), side }: Props) 
           {translate("停止朗读")}
         </Button>
       ) : (
-        <Button
-          small
-          variant="ghost"
-          icon={Volume2}
-          title={tooltip}
-          onClick={() => speakText(text()).catch(report)}
-        >
+        <Button small variant="ghost" icon={Volume2} title={tooltip} onClick={() => speakText(text()).catch(report)}>
           {translate("朗读")}
         </Button>
       )}
@@ -56,14 +50,7 @@ export function ReadAloud({ text, tooltip = translate("朗读"), side }: Props) 
         role="dialog"
         side={side}
         state={[showsSettings, setShowsSettings]}
-        trigger={(props) => (
-          <IconButton
-            small
-            icon={ChevronDown}
-            label={translate("朗读设置")}
-            {...props}
-          />
-        )}
+        trigger={(props) => <IconButton small icon={ChevronDown} label={translate("朗读设置")} {...props} />}
       >
         <VoiceSettings />
       </Menu>
@@ -82,12 +69,7 @@ function VoiceSettings() {
             <Chip
               key={id}
               selected={id === ttsVoice}
-              onClick={() =>
-                changeSettings({
-                  ttsVoice: id,
-                  ttsResource: stockVoiceResource,
-                })
-              }
+              onClick={() => changeSettings({ ttsVoice: id, ttsResource: stockVoiceResource })}
             >
               {translate(label)}
             </Chip>
@@ -96,21 +78,11 @@ function VoiceSettings() {
       </Field>
       <Field
         label={translate("豆包语音 Key")}
-        aside={
-          <ExternalLink href={cloudAsrAddresses.doubao.keyUrl}>
-            {translate("获取 Key")}
-          </ExternalLink>
-        }
+        aside={<ExternalLink href={cloudAsrAddresses.doubao.keyUrl}>{translate("获取 Key")}</ExternalLink>}
       >
-        <KeyField
-          entry="tts.doubao"
-          placeholder={translate("填过豆包语音识别的可以留空")}
-        />
+        <KeyField entry="tts.doubao" placeholder={translate("填过豆包语音识别的可以留空")} />
       </Field>
-      <Disclosure
-        label={translate("自定义音色")}
-        initiallyOpen={!voices.some(({ id }) => id === ttsVoice)}
-      >
+      <Disclosure label={translate("自定义音色")} initiallyOpen={!voices.some(({ id }) => id === ttsVoice)}>
         <TextInput
           placeholder={translate("复刻音色或其他音色的 ID")}
           value={ttsVoice}
@@ -118,11 +90,7 @@ function VoiceSettings() {
         />
         <Switch
           checked={ttsResource === clonedVoiceResource}
-          onChange={(cloned) =>
-            changeSettings({
-              ttsResource: cloned ? clonedVoiceResource : stockVoiceResource,
-            })
-          }
+          onChange={(cloned) => changeSettings({ ttsResource: cloned ? clonedVoiceResource : stockVoiceResource })}
         >
           {translate("这是我复刻的声音")}
         </Switch>

@@ -25,7 +25,6 @@ export function speechChunks(text: string): string[] {
 function breakUp(piece: string): string[] {
   if (piece.length <= longestChunk) return [piece];
   const room = piece.slice(0, longestChunk).replace(/\p{Surrogate}$/u, "");
-  const head =
-    breaks.map((pattern) => pattern.exec(room)?.[0]).find(Boolean) ?? room;
+  const head = breaks.map((pattern) => pattern.exec(room)?.[0]).find(Boolean) ?? room;
   return [head, ...breakUp(piece.slice(head.length))];
 }

@@ -9,11 +9,9 @@ const shell = installFakeShell();
 let played: HTMLMediaElement[] = [];
 beforeEach(() => {
   played = [];
-  vi.spyOn(HTMLMediaElement.prototype, "play").mockImplementation(
-    async function (this: HTMLMediaElement) {
-      played.push(this);
-    },
-  );
+  vi.spyOn(HTMLMediaElement.prototype, "play").mockImplementation(async function (this: HTMLMediaElement) {
+    played.push(this);
+  });
 });
 afterEach(() => vi.restoreAllMocks());
 
@@ -32,9 +30,7 @@ test.each([
 });
 
 test("one chunk is synthesised ahead, and its failure waits until the one before has been heard", async () => {
-  shell.answer("tts_speak", () =>
-    shell.callsOf("tts_speak").length === 1 ? "AAAA" : Promise.reject("连不上"),
-  );
+  shell.answer("tts_speak", () => (shell.callsOf("tts_speak").length === 1 ? "AAAA" : Promise.reject("连不上")));
   const reading = speakText(sentence.repeat(6));
   await expect.poll(() => played.length).toBe(1);
   expect(shell.callsOf("tts_speak")).toHaveLength(2);
@@ -50,9 +46,7 @@ test("a reading that is replaced or stopped ends quietly", async () => {
   const first = speakText("first");
   const second = speakText("second");
   await first;
-  await expect
-    .poll(() => played.map(({ src }) => src))
-    .toEqual(["data:audio/wav;base64,second"]);
+  await expect.poll(() => played.map(({ src }) => src)).toEqual(["data:audio/wav;base64,second"]);
   expect(appStore.getState().speaking).toBe(true);
 
   stopSpeaking();

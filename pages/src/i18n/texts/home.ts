@@ -11,26 +11,14 @@ export default {
     "{name} · 内容を見てから登録できます",
     "{name} · 點一下查看，決定是否訂閱",
   ],
-  "收起为图标（⌘B）": [
-    "Collapse to icons (⌘B)",
-    "アイコン表示にする（⌘B）",
-    "收合為圖示（⌘B）",
-  ],
-  "展开侧栏（⌘B）": [
-    "Expand the sidebar (⌘B)",
-    "サイドバーを広げる（⌘B）",
-    "展開側欄（⌘B）",
-  ],
+  "收起为图标（⌘B）": ["Collapse to icons (⌘B)", "アイコン表示にする（⌘B）", "收合為圖示（⌘B）"],
+  "展开侧栏（⌘B）": ["Expand the sidebar (⌘B)", "サイドバーを広げる（⌘B）", "展開側欄（⌘B）"],
   "粘贴 YouTube / 小宇宙 / 播客链接，或搜索节目名": [
     "Paste a YouTube, Xiaoyuzhou or podcast link, or search shows",
     "YouTube / 小宇宙 / ポッドキャストのリンクか番組名を入力",
     "貼上 YouTube / 小宇宙 / 播客連結，或搜尋節目名稱",
   ],
-  "试试搜索「Acquired」": [
-    "Try searching for “Acquired”",
-    "「Acquired」と検索してみましょう",
-    "試試搜尋「Acquired」",
-  ],
+  "试试搜索「Acquired」": ["Try searching for “Acquired”", "「Acquired」と検索してみましょう", "試試搜尋「Acquired」"],
   "粘贴一个 YouTube 视频链接，直接看双语字幕": [
     "Paste a YouTube link to watch with bilingual subtitles",
     "YouTube のリンクを貼ると二か国語字幕で見られます",
@@ -51,23 +39,11 @@ export default {
     "新しいバージョンがあります。クリックして更新",
     "有新版本，點一下更新",
   ],
-  磁带模式已开启: [
-    "Tape mode is on",
-    "カセットモードをオンにしました",
-    "錄音帶模式已開啟",
-  ],
-  磁带模式已关闭: [
-    "Tape mode is off",
-    "カセットモードをオフにしました",
-    "錄音帶模式已關閉",
-  ],
+  磁带模式已开启: ["Tape mode is on", "カセットモードをオンにしました", "錄音帶模式已開啟"],
+  磁带模式已关闭: ["Tape mode is off", "カセットモードをオフにしました", "錄音帶模式已關閉"],
 
   // The first start
-  "欢迎使用 Vorlane": [
-    "Welcome to Vorlane",
-    "Vorlane へようこそ",
-    "歡迎使用 Vorlane",
-  ],
+  "欢迎使用 Vorlane": ["Welcome to Vorlane", "Vorlane へようこそ", "歡迎使用 Vorlane"],
   "正在为你准备几档精选节目…": [
     "Getting a few hand-picked shows ready for you…",
     "おすすめの番組を準備しています…",
@@ -83,11 +59,7 @@ export default {
     "おすすめの番組を登録できませんでした。ネットワークかプロキシを確認してください。",
     "精選節目沒有訂閱成功，請檢查網路或代理伺服器。",
   ],
-  "想听自己的？": [
-    "Have favorites of your own?",
-    "いつもの番組も聴きますか？",
-    "想聽自己的？",
-  ],
+  "想听自己的？": ["Have favorites of your own?", "いつもの番組も聴きますか？", "想聽自己的？"],
   "导入 YouTube / 小宇宙订阅": [
     "Import from YouTube or Xiaoyuzhou",
     "YouTube / 小宇宙から取り込む",
@@ -100,19 +72,11 @@ export default {
   继续播放: ["Resume", "続きから再生", "繼續播放"],
   "还剩 {left} 分钟": ["{left} min left", "残り {left} 分", "還剩 {left} 分鐘"],
   接下来听: ["Up next", "次に聴く", "接下來聽"],
-  "全部 · 收藏 {n}": [
-    "All · {n} favorited",
-    "すべて · お気に入り {n}",
-    "全部 · 收藏 {n}",
-  ],
+  "全部 · 收藏 {n}": ["All · {n} favorited", "すべて · お気に入り {n}", "全部 · 收藏 {n}"],
   最新单集: ["Latest episodes", "最新のエピソード", "最新單集"],
   查看全部: ["See all", "すべて見る", "查看全部"],
   加载更多: ["Load more", "さらに読み込む", "載入更多"],
-  还没有订阅节目: [
-    "You don't follow any shows yet",
-    "登録した番組はまだありません",
-    "還沒有訂閱節目",
-  ],
+  还没有订阅节目: ["You don't follow any shows yet", "登録した番組はまだありません", "還沒有訂閱節目"],
   "从精选里挑几档好节目，字幕会自动准备好": [
     "Pick a few from our selection; subtitles take care of themselves",
     "おすすめから番組を選ぶと、字幕は自動で用意されます",
@@ -120,26 +84,14 @@ export default {
   ],
   去发现节目: ["Discover shows", "番組を見つける", "去探索節目"],
   为你推荐: ["For you", "あなたへのおすすめ", "為你推薦"],
-  "因为你在听「{name}」": [
-    "Because you listen to “{name}”",
-    "「{name}」を聴いているあなたに",
-    "因為你在聽「{name}」",
-  ],
+  "因为你在听「{name}」": ["Because you listen to “{name}”", "「{name}」を聴いているあなたに", "因為你在聽「{name}」"],
   订阅节目: ["Your shows", "登録中の番組", "訂閱節目"],
 
   // Next up and downloads
   最近播放: ["Recently played", "最近の再生", "最近播放"],
   收藏: ["Favorites", "お気に入り", "收藏"],
-  "全部播放（{n} 集）": [
-    "Play all ({n})",
-    "すべて再生（{n} 本）",
-    "全部播放（{n} 集）",
-  ],
-  "清空待播（{n}）": [
-    "Clear the queue ({n})",
-    "再生待ちを消去（{n}）",
-    "清空待播（{n}）",
-  ],
+  "全部播放（{n} 集）": ["Play all ({n})", "すべて再生（{n} 本）", "全部播放（{n} 集）"],
+  "清空待播（{n}）": ["Clear the queue ({n})", "再生待ちを消去（{n}）", "清空待播（{n}）"],
   还没有收藏: ["No favorites yet", "お気に入りはまだありません", "還沒有收藏"],
   "在单集页点书签按钮收藏，之后可以在这里按顺序连着听": [
     "Bookmark episodes on their page, then play them here one after another",
@@ -167,11 +119,7 @@ export default {
     "エピソードのページでダウンロードすると、オフラインで聴けます",
     "在單集頁點下載按鈕，就能離線收聽",
   ],
-  还没有下载: [
-    "No downloads yet",
-    "ダウンロードはまだありません",
-    "還沒有下載",
-  ],
+  还没有下载: ["No downloads yet", "ダウンロードはまだありません", "還沒有下載"],
   "喜欢的单集存到本机，出门没网也能接着听": [
     "Keep episodes on this computer and listen wherever you are",
     "好きなエピソードを保存すれば、電波がなくても続きを聴けます",

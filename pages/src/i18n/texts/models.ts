@@ -3,11 +3,7 @@ import type { Texts } from "../tables";
 // Keys, model providers and local agents.
 export default {
   "粘贴 API Key": ["Paste the API key", "API キーを貼り付け", "貼上 API Key"],
-  存于系统钥匙串: [
-    "Kept in the system keychain",
-    "システムのキーチェーンに保存",
-    "存於系統鑰匙圈",
-  ],
+  存于系统钥匙串: ["Kept in the system keychain", "システムのキーチェーンに保存", "存於系統鑰匙圈"],
   已保存: ["Saved", "保存済み", "已儲存"],
   更换: ["Replace", "変更", "更換"],
   "删除 Key": ["Delete the key", "キーを削除", "刪除 Key"],
@@ -17,18 +13,10 @@ export default {
     "Claude のサブスクリプション（Pro / Max）",
     "Claude 訂閱（Pro / Max）",
   ],
-  "Google 账号（Gemini）": [
-    "Google account (Gemini)",
-    "Google アカウント（Gemini）",
-    "Google 帳號（Gemini）",
-  ],
+  "Google 账号（Gemini）": ["Google account (Gemini)", "Google アカウント（Gemini）", "Google 帳號（Gemini）"],
   阿里通义: ["Alibaba Qwen", "Alibaba Qwen", "阿里通義"],
   通义账号: ["Qwen account", "Qwen アカウント", "通義帳號"],
-  "ChatGPT 订阅": [
-    "ChatGPT subscription",
-    "ChatGPT のサブスクリプション",
-    "ChatGPT 訂閱",
-  ],
+  "ChatGPT 订阅": ["ChatGPT subscription", "ChatGPT のサブスクリプション", "ChatGPT 訂閱"],
   月之暗面: ["Moonshot AI", "Moonshot AI", "月之暗面"],
   "Kimi 账号": ["Kimi account", "Kimi アカウント", "Kimi 帳號"],
   "OpenCode 里登录的服务": [
@@ -53,12 +41,11 @@ export default {
     "お使いの {plan} を利用するので、API キーは不要です。使用量はプランの枠に加算されます。",
     "用你自己的 {plan}，不需要 API Key。用量計入你的訂閱額度。",
   ],
-  "本机 AI 每次回答要先启动几秒，Vorlane 会让它保持运行，后面会快一些。整集翻译比 API 慢。":
-    [
-      "A local AI takes a few seconds to start. Vorlane keeps it running, so later answers come sooner. It translates a whole episode more slowly than an API.",
-      "ローカル AI は起動に数秒かかります。Vorlane が起動したままにするので、次からは速くなります。エピソード全体の翻訳は API より時間がかかります。",
-      "本機 AI 每次回答要先啟動幾秒，Vorlane 會讓它保持執行，後面會快一些。整集翻譯比 API 慢。",
-    ],
+  "本机 AI 每次回答要先启动几秒，Vorlane 会让它保持运行，后面会快一些。整集翻译比 API 慢。": [
+    "A local AI takes a few seconds to start. Vorlane keeps it running, so later answers come sooner. It translates a whole episode more slowly than an API.",
+    "ローカル AI は起動に数秒かかります。Vorlane が起動したままにするので、次からは速くなります。エピソード全体の翻訳は API より時間がかかります。",
+    "本機 AI 每次回答要先啟動幾秒，Vorlane 會讓它保持執行，後面會快一些。整集翻譯比 API 慢。",
+  ],
   试一下: ["Try it", "試す", "試一下"],
   检测是否已登录: ["Check the sign-in", "ログイン状態を確認", "偵測是否已登入"],
   "关于 {name}": ["About {name}", "{name} について", "關於 {name}"],
@@ -68,12 +55,11 @@ export default {
       "字幕と質問はこのパソコンの {name} に渡され、そこから {vendor} のサービスに接続します。空のフォルダで動作し、ファイルの読み書きやコマンドの実行はできません。",
       "字幕和你的問題會交給本機的 {name}，由它連接 {vendor} 的服務。它在一個空資料夾裡執行，不能讀寫你的檔案，也不能執行指令。",
     ],
-  "还没有登录。打开「终端」，输入下面的命令并回车，按提示登录，然后回来点「重新检测」。":
-    [
-      "Not signed in yet. Run this command in a terminal, follow its prompts, then come back and click “Detect again”.",
-      "まだログインしていません。ターミナルで下のコマンドを実行して案内に従い、戻って「再検出」を押してください。",
-      "還沒有登入。開啟「終端機」，輸入下面的指令並按 Enter，依提示登入，然後回來點「重新偵測」。",
-    ],
+  "还没有登录。打开「终端」，输入下面的命令并回车，按提示登录，然后回来点「重新检测」。": [
+    "Not signed in yet. Run this command in a terminal, follow its prompts, then come back and click “Detect again”.",
+    "まだログインしていません。ターミナルで下のコマンドを実行して案内に従い、戻って「再検出」を押してください。",
+    "還沒有登入。開啟「終端機」，輸入下面的指令並按 Enter，依提示登入，然後回來點「重新偵測」。",
+  ],
   "{name} 没有报出模型列表，可以手动添加。": [
     "{name} reported no models. You can add them by hand.",
     "{name} からモデル一覧を取得できませんでした。手動で追加できます。",
@@ -84,51 +70,27 @@ export default {
     "{name} の設定に従う（おすすめ）",
     "跟隨 {name} 的設定（推薦）",
   ],
-  问答里可选的模型: [
-    "Models offered in Q&A",
-    "Q&A で選べるモデル",
-    "問答裡可選的模型",
-  ],
+  问答里可选的模型: ["Models offered in Q&A", "Q&A で選べるモデル", "問答裡可選的模型"],
   重新读取: ["Read again", "再取得", "重新讀取"],
-  "读取 {name} 支持的模型": [
-    "List {name}'s models",
-    "{name} の対応モデルを取得",
-    "讀取 {name} 支援的模型",
-  ],
-  手动添加模型名: [
-    "Add a model by name",
-    "モデル名を手動で追加",
-    "手動新增模型名稱",
-  ],
+  "读取 {name} 支持的模型": ["List {name}'s models", "{name} の対応モデルを取得", "讀取 {name} 支援的模型"],
+  手动添加模型名: ["Add a model by name", "モデル名を手動で追加", "手動新增模型名稱"],
   当前默认模型: ["Current default", "現在のデフォルト", "目前的預設模型"],
   设为默认模型: ["Make default", "デフォルトにする", "設為預設模型"],
   没有设置: ["Not set", "未設定", "沒有設定"],
-  "谷歌翻译（免费）": [
-    "Google Translate (free)",
-    "Google 翻訳（無料）",
-    "Google 翻譯（免費）",
-  ],
+  "谷歌翻译（免费）": ["Google Translate (free)", "Google 翻訳（無料）", "Google 翻譯（免費）"],
   "问答：{a} · 字幕翻译：{b}": [
     "Q&A: {a} · Subtitle translation: {b}",
     "Q&A：{a} · 字幕の翻訳：{b}",
     "問答：{a} · 字幕翻譯：{b}",
   ],
   "当前：{name}": ["Current: {name}", "現在：{name}", "目前：{name}"],
-  "管问答、导读和翻译": [
-    "for Q&A, guides and translation",
-    "Q&A、ガイド、翻訳に使用",
-    "負責問答、導讀和翻譯",
-  ],
+  "管问答、导读和翻译": ["for Q&A, guides and translation", "Q&A、ガイド、翻訳に使用", "負責問答、導讀和翻譯"],
   "检测到你已登录 {name}，已自动设为默认模型。": [
     "You're signed in to {name}, so it was made the default model.",
     "{name} にログイン済みのため、自動でデフォルトのモデルにしました。",
     "偵測到你已登入 {name}，已自動設為預設模型。",
   ],
-  "可用 ✓ {reply}": [
-    "Works ✓ {reply}",
-    "利用できます ✓ {reply}",
-    "可用 ✓ {reply}",
-  ],
+  "可用 ✓ {reply}": ["Works ✓ {reply}", "利用できます ✓ {reply}", "可用 ✓ {reply}"],
   "这个服务没有返回模型列表，请手动填写": [
     "This service listed no models. Enter one by hand",
     "このサービスからモデル一覧を取得できませんでした。手動で入力してください",
@@ -169,16 +131,8 @@ export default {
   ],
   "更多（{n}）": ["More ({n})", "もっと見る（{n}）", "更多（{n}）"],
   "API 模型": ["API models", "API モデル", "API 模型"],
-  "填 Key 使用，按量付费": [
-    "With a key, paid by usage",
-    "キーを入力して従量課金",
-    "填 Key 使用，按量付費",
-  ],
-  "更多服务商（{n}）": [
-    "More providers ({n})",
-    "ほかの提供元（{n}）",
-    "更多服務商（{n}）",
-  ],
+  "填 Key 使用，按量付费": ["With a key, paid by usage", "キーを入力して従量課金", "填 Key 使用，按量付費"],
+  "更多服务商（{n}）": ["More providers ({n})", "ほかの提供元（{n}）", "更多服務商（{n}）"],
   未设置: ["Not set up", "未設定", "未設定"],
   "已填 Key": ["Key saved", "キー入力済み", "已填 Key"],
   默认: ["Default", "デフォルト", "預設"],
@@ -195,11 +149,7 @@ export default {
     "翻訳後にもう一度推敲します。より正確ですが、時間と費用は約 2 倍です。",
     "翻完再通讀潤飾一遍，更準，時間和費用約多一倍。",
   ],
-  "一遍翻完，最快。": [
-    "One pass, the fastest.",
-    "1 回で翻訳します。最速です。",
-    "一遍翻完，最快。",
-  ],
+  "一遍翻完，最快。": ["One pass, the fastest.", "1 回で翻訳します。最速です。", "一遍翻完，最快。"],
   快速: ["Fast", "高速", "快速"],
   精翻: ["Polished", "高品質", "精翻"],
   可用: ["Ready", "利用可能", "可用"],

@@ -3,16 +3,8 @@ import type { Texts } from "../tables";
 export default {
   翻译: ["Translate", "翻訳", "翻譯"],
   生成海报: ["Make a poster", "ポスターを作る", "產生海報"],
-  "已复制，带出处": [
-    "Copied, with its source",
-    "出典付きでコピーしました",
-    "已複製，附出處",
-  ],
-  没有翻译结果: [
-    "No translation came back",
-    "翻訳結果がありません",
-    "沒有翻譯結果",
-  ],
+  "已复制，带出处": ["Copied, with its source", "出典付きでコピーしました", "已複製，附出處"],
+  没有翻译结果: ["No translation came back", "翻訳結果がありません", "沒有翻譯結果"],
   "翻译服务暂时连不上，稍后再试": [
     "The translation service is out of reach. Try again later",
     "翻訳サービスに接続できません。しばらくしてからお試しください",
@@ -20,11 +12,7 @@ export default {
   ],
   分享海报: ["Share a poster", "ポスターを共有", "分享海報"],
   "正在生成海报…": ["Making the poster…", "ポスターを作成中…", "正在產生海報…"],
-  "正在加载字体…": [
-    "Loading the font…",
-    "フォントを読み込み中…",
-    "正在載入字型…",
-  ],
+  "正在加载字体…": ["Loading the font…", "フォントを読み込み中…", "正在載入字型…"],
   "字体没有加载成功，先用系统字体": [
     "The font did not load, so the system font is used",
     "フォントを読み込めなかったため、システムフォントを使います",
@@ -44,16 +32,8 @@ export default {
     "複製失敗，請用「儲存圖片」",
   ],
   保存图片: ["Save image", "画像を保存", "儲存圖片"],
-  "已保存到 {path}": [
-    "Saved to {path}",
-    "{path} に保存しました",
-    "已儲存到 {path}",
-  ],
-  "Vorlane 摘句 {title}": [
-    "Vorlane quote {title}",
-    "Vorlane 引用 {title}",
-    "Vorlane 摘句 {title}",
-  ],
+  "已保存到 {path}": ["Saved to {path}", "{path} に保存しました", "已儲存到 {path}"],
+  "Vorlane 摘句 {title}": ["Vorlane quote {title}", "Vorlane 引用 {title}", "Vorlane 摘句 {title}"],
   系统宋体: ["System serif", "システム明朝", "系統宋體"],
   思源宋体: ["Noto Serif", "源ノ明朝", "思源宋體"],
   霞鹜文楷: ["LXGW WenKai", "霞鶩文楷", "霞鶩文楷"],

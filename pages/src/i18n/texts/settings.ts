@@ -2,11 +2,7 @@ import type { Texts } from "../tables";
 
 // The settings dialog and updates.
 export default {
-  "版本 {version}": [
-    "Version {version}",
-    "バージョン {version}",
-    "版本 {version}",
-  ],
+  "版本 {version}": ["Version {version}", "バージョン {version}", "版本 {version}"],
   "界面更新 {n}": ["Interface update {n}", "画面の更新 {n}", "介面更新 {n}"],
   "海外好播客，配上中文字幕、精读与 AI 问答。": [
     "Great podcasts from abroad, with Chinese subtitles, deep reads and AI Q&A.",
@@ -23,11 +19,7 @@ export default {
     "新しいバージョンを自動でダウンロード（再起動後に適用）",
     "自動下載新版本，重新啟動後生效",
   ],
-  已经是最新版本: [
-    "You have the latest version",
-    "最新のバージョンです",
-    "已經是最新版本",
-  ],
+  已经是最新版本: ["You have the latest version", "最新のバージョンです", "已經是最新版本"],
   "Vorlane {version} 可以更新了": [
     "Vorlane {version} is available",
     "Vorlane {version} に更新できます",
@@ -45,19 +37,11 @@ export default {
   ],
   界面: ["Interface", "表示", "介面"],
   界面语言: ["Interface language", "表示言語", "介面語言"],
-  "跟随系统（{name}）": [
-    "Match system ({name})",
-    "システムに合わせる（{name}）",
-    "跟隨系統（{name}）",
-  ],
+  "跟随系统（{name}）": ["Match system ({name})", "システムに合わせる（{name}）", "跟隨系統（{name}）"],
   "导入订阅…": ["Import subscriptions…", "登録番組を読み込む…", "匯入訂閱…"],
   "导出 OPML": ["Export OPML", "OPML を書き出す", "匯出 OPML"],
   网络: ["Network", "ネットワーク", "網路"],
-  "YouTube 要求验证时": [
-    "When YouTube asks for verification",
-    "YouTube に確認を求められたとき",
-    "YouTube 要求驗證時",
-  ],
+  "YouTube 要求验证时": ["When YouTube asks for verification", "YouTube に確認を求められたとき", "YouTube 要求驗證時"],
   先问我: ["Ask me first", "その都度たずねる", "先問我"],
   "借用 {name} 的 YouTube 登录": [
     "Borrow {name}'s YouTube sign-in",
@@ -82,11 +66,7 @@ export default {
   ],
   代理已保存: ["Proxy saved", "プロキシを保存しました", "代理已儲存"],
   代理: ["Proxy", "プロキシ", "代理"],
-  留空就用系统代理: [
-    "Empty uses the system's",
-    "空欄ならシステムの設定",
-    "留空就用系統代理",
-  ],
+  留空就用系统代理: ["Empty uses the system's", "空欄ならシステムの設定", "留空就用系統代理"],
   已重新查找本机的识别模型: [
     "Searched this computer for recognition models again",
     "このパソコンの認識モデルを探し直しました",
@@ -111,22 +91,14 @@ export default {
     "不再使用（原檔案保留）",
   ],
   删除模型: ["Delete the model", "モデルを削除", "刪除模型"],
-  如果没有字幕时: [
-    "When there are no subtitles",
-    "字幕がないとき",
-    "如果沒有字幕時",
-  ],
+  如果没有字幕时: ["When there are no subtitles", "字幕がないとき", "如果沒有字幕時"],
   "先查节目自带的和别人分享的字幕，都没有时才听写。": [
     "The show's own and shared subtitles come first. Audio is transcribed only when there are neither.",
     "番組の字幕と共有された字幕を先に探し、どちらもないときだけ文字起こしします。",
     "先查節目自帶的和別人分享的字幕，都沒有時才聽寫。",
   ],
   本机模型: ["Local model", "ローカルモデル", "本機模型"],
-  "免费，音频不出本机": [
-    "Free; audio stays on this computer",
-    "無料。音声は外部に送りません",
-    "免費，音訊不出本機",
-  ],
+  "免费，音频不出本机": ["Free; audio stays on this computer", "無料。音声は外部に送りません", "免費，音訊不出本機"],
   云端服务: ["Cloud service", "クラウドサービス", "雲端服務"],
   "更快，需要 Key，按量付费": [
     "Faster; needs a key, paid by usage",
@@ -145,11 +117,7 @@ export default {
   ],
   通用: ["General", "一般", "一般"],
   关于: ["About", "情報", "關於"],
-  有新版本: [
-    "A new version is available",
-    "新しいバージョンがあります",
-    "有新版本",
-  ],
+  有新版本: ["A new version is available", "新しいバージョンがあります", "有新版本"],
   存储: ["Storage", "ストレージ", "儲存空間"],
   "占用 {size}": ["{size} used", "{size} 使用中", "佔用 {size}"],
   离线下载: ["Offline downloads", "オフライン用のダウンロード", "離線下載"],
@@ -180,11 +148,7 @@ export default {
   ],
   清理: ["Clear", "消去", "清理"],
   立即重启: ["Restart now", "今すぐ再起動", "立即重新啟動"],
-  更新没有完成: [
-    "The update didn't finish",
-    "更新が完了しませんでした",
-    "更新沒有完成",
-  ],
+  更新没有完成: ["The update didn't finish", "更新が完了しませんでした", "更新沒有完成"],
   "更新后会自动重启，播放进度会保留": [
     "Restarts by itself and keeps your place",
     "更新後に自動で再起動します。再生位置は残ります",
@@ -200,19 +164,11 @@ export default {
     "再起動すると更新が完了します。再生位置は残ります",
     "重新啟動即可完成更新，播放進度會保留",
   ],
-  "正在下载新版本…": [
-    "Downloading the new version…",
-    "新しいバージョンをダウンロード中…",
-    "正在下載新版本…",
-  ],
+  "正在下载新版本…": ["Downloading the new version…", "新しいバージョンをダウンロード中…", "正在下載新版本…"],
   "正在下载新版本 {pct}%": [
     "Downloading the new version {pct}%",
     "新しいバージョンをダウンロード中 {pct}%",
     "正在下載新版本 {pct}%",
   ],
-  去官网下载: [
-    "Download from the website",
-    "公式サイトからダウンロード",
-    "前往官網下載",
-  ],
+  去官网下载: ["Download from the website", "公式サイトからダウンロード", "前往官網下載"],
 } satisfies Texts;

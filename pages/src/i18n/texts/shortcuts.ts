@@ -3,11 +3,7 @@ import type { Texts } from "../tables";
 // The keyboard shortcuts, their editor and their help.
 export default {
   快捷键: ["Keyboard shortcuts", "キーボードショートカット", "快速鍵"],
-  "{key} 随时查看": [
-    "{key} shows them any time",
-    "{key} でいつでも表示",
-    "{key} 隨時查看",
-  ],
+  "{key} 随时查看": ["{key} shows them any time", "{key} でいつでも表示", "{key} 隨時查看"],
   "请按键…": ["Press keys…", "キーを押す…", "請按鍵…"],
   恢复默认: ["Reset to default", "デフォルトに戻す", "恢復預設"],
   点击后按下新的组合: [
@@ -16,12 +12,11 @@ export default {
     "點擊後按下新的組合",
   ],
   再加一个: ["Add another", "キーを追加", "再加一個"],
-  "点按键可以改成你习惯的组合，按 Esc 取消，按 ⌫ 删除。单个字母只在没有输入文字时生效。":
-    [
-      "Click a key to change it; Esc cancels and ⌫ removes it. Single letters work only while you aren't typing.",
-      "キーをクリックすると変更できます。Esc で取り消し、⌫ で削除。1 文字のキーは文字入力中には働きません。",
-      "點按鍵可以改成你習慣的組合，按 Esc 取消，按 ⌫ 刪除。單一字母只在沒有輸入文字時生效。",
-    ],
+  "点按键可以改成你习惯的组合，按 Esc 取消，按 ⌫ 删除。单个字母只在没有输入文字时生效。": [
+    "Click a key to change it; Esc cancels and ⌫ removes it. Single letters work only while you aren't typing.",
+    "キーをクリックすると変更できます。Esc で取り消し、⌫ で削除。1 文字のキーは文字入力中には働きません。",
+    "點按鍵可以改成你習慣的組合，按 Esc 取消，按 ⌫ 刪除。單一字母只在沒有輸入文字時生效。",
+  ],
   全部恢复默认: ["Reset all", "すべてデフォルトに戻す", "全部恢復預設"],
   后退: ["Back", "戻る", "倒轉"],
   前进: ["Forward", "進む", "快轉"],
@@ -57,16 +52,8 @@ export default {
     "字幕の切り替え：二か国語 / 中国語 / 原文",
     "切換字幕：雙語 / 中文 / 原文",
   ],
-  "显示 / 收起侧栏": [
-    "Show / collapse the sidebar",
-    "サイドバーの表示 / 折りたたみ",
-    "顯示 / 收合側欄",
-  ],
-  "显示 / 收起字幕栏": [
-    "Show / hide the subtitle panel",
-    "字幕パネルの表示 / 非表示",
-    "顯示 / 收合字幕欄",
-  ],
+  "显示 / 收起侧栏": ["Show / collapse the sidebar", "サイドバーの表示 / 折りたたみ", "顯示 / 收合側欄"],
+  "显示 / 收起字幕栏": ["Show / hide the subtitle panel", "字幕パネルの表示 / 非表示", "顯示 / 收合字幕欄"],
   打开设置: ["Open Settings", "設定を開く", "開啟設定"],
   查看快捷键: ["Show shortcuts", "ショートカットを表示", "查看快速鍵"],
 } satisfies Texts;

@@ -2,16 +2,8 @@ import type { Texts } from "../tables";
 
 export default {
   "YouTube 字幕": ["YouTube captions", "YouTube 字幕", "YouTube 字幕"],
-  "YouTube 自动字幕": [
-    "YouTube auto captions",
-    "YouTube 自動字幕",
-    "YouTube 自動字幕",
-  ],
-  节目方文字稿: [
-    "Publisher's transcript",
-    "配信元の文字起こし",
-    "節目方文字稿",
-  ],
+  "YouTube 自动字幕": ["YouTube auto captions", "YouTube 自動字幕", "YouTube 自動字幕"],
+  节目方文字稿: ["Publisher's transcript", "配信元の文字起こし", "節目方文字稿"],
   本机识别: ["Transcribed on this computer", "この端末で認識", "本機辨識"],
   云端识别: ["Transcribed in the cloud", "クラウドで認識", "雲端辨識"],
   "精读站原文 · 时间为估算": [
@@ -19,56 +11,28 @@ export default {
     "精読サイトの原文 · 時刻は推定",
     "精讀站原文 · 時間為估算",
   ],
-  "Lexivault 文字稿": [
-    "Lexivault transcript",
-    "Lexivault の文字起こし",
-    "Lexivault 文字稿",
-  ],
+  "Lexivault 文字稿": ["Lexivault transcript", "Lexivault の文字起こし", "Lexivault 文字稿"],
   共享译文: ["Shared translation", "共有された翻訳", "共享譯文"],
-  节目方中文字幕: [
-    "Publisher's Chinese captions",
-    "配信元の中国語字幕",
-    "節目方中文字幕",
-  ],
+  节目方中文字幕: ["Publisher's Chinese captions", "配信元の中国語字幕", "節目方中文字幕"],
   "{name}翻译": ["Translated by {name}", "{name}で翻訳", "{name}翻譯"],
-  "字幕显示（快捷键 C）": [
-    "Subtitle display (shortcut C)",
-    "字幕の表示（ショートカット C）",
-    "字幕顯示（快速鍵 C）",
-  ],
+  "字幕显示（快捷键 C）": ["Subtitle display (shortcut C)", "字幕の表示（ショートカット C）", "字幕顯示（快速鍵 C）"],
   "{engine} · 正在翻译 {done}/{total}": [
     "{engine} · {done}/{total} done",
     "{engine} · 翻訳中 {done}/{total}",
     "{engine} · 正在翻譯 {done}/{total}",
   ],
-  "已翻译 {done}/{total}": [
-    "Translated {done}/{total}",
-    "翻訳済み {done}/{total}",
-    "已翻譯 {done}/{total}",
-  ],
+  "已翻译 {done}/{total}": ["Translated {done}/{total}", "翻訳済み {done}/{total}", "已翻譯 {done}/{total}"],
   继续翻译: ["Continue translating", "翻訳を続ける", "繼續翻譯"],
   翻译成中文: ["Translate into Chinese", "中国語に翻訳", "翻譯成中文"],
   用模型重译: ["Redo with AI", "モデルで再翻訳", "用模型重譯"],
-  用模型重新翻译: [
-    "Translate again with the model",
-    "モデルで翻訳し直す",
-    "用模型重新翻譯",
-  ],
+  用模型重新翻译: ["Translate again with the model", "モデルで翻訳し直す", "用模型重新翻譯"],
   "到最后一句了，耳朵辛苦了": [
     "That was the last line. Give your ears a rest",
     "最後の一文です。お疲れさまでした",
     "到最後一句了，耳朵辛苦了",
   ],
-  "搜索文稿（⌘F）": [
-    "Search the transcript (⌘F)",
-    "文字起こしを検索（⌘F）",
-    "搜尋文稿（⌘F）",
-  ],
-  搜索中文或原文: [
-    "Search the Chinese or the original",
-    "中国語または原文を検索",
-    "搜尋中文或原文",
-  ],
+  "搜索文稿（⌘F）": ["Search the transcript (⌘F)", "文字起こしを検索（⌘F）", "搜尋文稿（⌘F）"],
+  搜索中文或原文: ["Search the Chinese or the original", "中国語または原文を検索", "搜尋中文或原文"],
   无结果: ["No results", "該当なし", "無結果"],
   关闭搜索: ["Close search", "検索を閉じる", "關閉搜尋"],
   字幕语言: ["Caption language", "字幕の言語", "字幕語言"],
@@ -79,11 +43,7 @@ export default {
     "切換字幕失敗：{error}",
   ],
   本集术语表: ["Episode glossary", "このエピソードの用語集", "本集術語表"],
-  "本集术语表…": [
-    "Episode glossary…",
-    "このエピソードの用語集…",
-    "本集術語表…",
-  ],
+  "本集术语表…": ["Episode glossary…", "このエピソードの用語集…", "本集術語表…"],
   "翻译每一句时都会照这里的译法，保证人名和术语前后一致。改动会保留。": [
     "Every line is translated with these renderings, so that names and terms stay the same throughout. Your changes are kept.",
     "どの文もここの訳語に従うので、人名や用語が最後まで揃います。変更は保持されます。",
@@ -95,21 +55,9 @@ export default {
     "還沒有術語。翻譯開始時會自動整理，也可以自己新增。",
   ],
   译为: ["Translate as", "訳語", "譯為"],
-  保存并重新翻译: [
-    "Save and translate again",
-    "保存して再翻訳",
-    "儲存並重新翻譯",
-  ],
-  "正在查找字幕…": [
-    "Looking for subtitles…",
-    "字幕を探しています…",
-    "正在尋找字幕…",
-  ],
-  这集还没有字幕: [
-    "This episode has no subtitles yet",
-    "このエピソードにはまだ字幕がありません",
-    "這集還沒有字幕",
-  ],
+  保存并重新翻译: ["Save and translate again", "保存して再翻訳", "儲存並重新翻譯"],
+  "正在查找字幕…": ["Looking for subtitles…", "字幕を探しています…", "正在尋找字幕…"],
+  这集还没有字幕: ["This episode has no subtitles yet", "このエピソードにはまだ字幕がありません", "這集還沒有字幕"],
   "用{name}生成，音频会上传到该服务，速度更快。生成后自动翻译成中文。": [
     "{name} makes them faster; the audio is uploaded to that service. They are then translated into Chinese.",
     "{name}で生成します。音声はそのサービスに送信され、より高速です。生成後は自動で中国語に翻訳します。",
@@ -126,11 +74,7 @@ export default {
     "節目自帶的字幕沒讀到：{error}",
   ],
   生成字幕: ["Generate subtitles", "字幕を生成", "產生字幕"],
-  "先填写 API Key": [
-    "Enter an API key first",
-    "先に API キーを入力",
-    "先填寫 API Key",
-  ],
+  "先填写 API Key": ["Enter an API key first", "先に API キーを入力", "先填寫 API Key"],
   "用{name}识别需要它的 API Key，填好就能开始": [
     "{name} needs its API key. Enter it and you are ready",
     "{name}で認識するには API キーが必要です。入力すればすぐ始められます",
@@ -163,11 +107,7 @@ export default {
     "クラウド · 高速、キーが必要",
     "雲端服務 · 更快，需要 Key",
   ],
-  正在准备识别模型: [
-    "Getting the speech model ready",
-    "認識モデルを準備しています",
-    "正在準備辨識模型",
-  ],
+  正在准备识别模型: ["Getting the speech model ready", "認識モデルを準備しています", "正在準備辨識模型"],
   "只需下载这一次，完成后自动生成字幕。可以先听着。": [
     "It is downloaded only once, and the subtitles follow by themselves. You can listen meanwhile.",
     "ダウンロードは今回だけです。終わると自動で字幕を生成します。聴きながらお待ちください。",
@@ -178,11 +118,7 @@ export default {
     "モデルをダウンロードできませんでした：{error}",
     "模型下載失敗：{error}",
   ],
-  字幕没有生成成功: [
-    "The subtitles could not be generated",
-    "字幕を生成できませんでした",
-    "字幕沒有產生成功",
-  ],
+  字幕没有生成成功: ["The subtitles could not be generated", "字幕を生成できませんでした", "字幕沒有產生成功"],
   "可以换一个识别模型，或检查网络后再试。": [
     "Try another speech model, or check the network and try again.",
     "別の認識モデルを試すか、ネットワークを確認してやり直してください。",
@@ -232,11 +168,7 @@ export default {
     "音声番組で次の文を先に表示",
     "音訊節目提前顯示下一句",
   ],
-  "AI 问答与导读": [
-    "AI answers and guides",
-    "AI の回答とガイド",
-    "AI 問答與導讀",
-  ],
+  "AI 问答与导读": ["AI answers and guides", "AI の回答とガイド", "AI 問答與導讀"],
   "播放@heading": ["Playback", "再生", "播放"],
   "播完一集，自动接着播同一节目的下一集": [
     "When an episode ends, play the show's next one",

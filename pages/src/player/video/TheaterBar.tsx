@@ -22,11 +22,7 @@ export function TheaterBar({ episode }: { episode: Episode }) {
     <div className={classes("theater-bar", resting && "resting")}>
       <header>
         <h2 className="ellipsis">{title}</h2>
-        <IconButton
-          icon={Minimize}
-          label={translate("退出全屏（Esc）")}
-          onClick={leave}
-        />
+        <IconButton icon={Minimize} label={translate("退出全屏（Esc）")} onClick={leave} />
       </header>
       <footer>{isCurrent && <Controls compact />}</footer>
     </div>

@@ -26,18 +26,12 @@ interface Props {
 }
 
 export function AgentDetail(props: Props) {
-  const detected = useStore(agentStore, ({ found }) =>
-    found?.find(({ kind }) => kind === props.kind),
-  );
+  const detected = useStore(agentStore, ({ found }) => found?.find(({ kind }) => kind === props.kind));
   // What the buttons found out holds only until a detection finds another state.
   return <DetectedAgent key={detected?.login} detected={detected} {...props} />;
 }
 
-function DetectedAgent({
-  kind,
-  provider,
-  detected,
-}: Props & { detected?: LocalAgentInfo }) {
+function DetectedAgent({ kind, provider, detected }: Props & { detected?: LocalAgentInfo }) {
   const { name, vendor, plan, loginCommand } = agents[kind];
   const [login, setLogin] = useState(detected?.login ?? "unknown");
   const test = useTrial();
@@ -47,10 +41,7 @@ function DetectedAgent({
     const start = performance.now();
     const reply = truncate((await ping(provider)).trim(), 16);
     setLogin("ready");
-    return translate("可用 ✓ {reply}（{s} 秒）", {
-      reply,
-      s: ((performance.now() - start) / 1000).toFixed(1),
-    });
+    return translate("可用 ✓ {reply}（{s} 秒）", { reply, s: ((performance.now() - start) / 1000).toFixed(1) });
   }
 
   async function probeLogin(): Promise<undefined> {
@@ -64,54 +55,32 @@ function DetectedAgent({
         <div>
           <h3>
             {name}
-            <span className={`badge tone-${loginStates[login].tone}`}>
-              {translate(loginStates[login].text)}
-            </span>
+            <span className={`badge tone-${loginStates[login].tone}`}>{translate(loginStates[login].text)}</span>
           </h3>
-          <p className="hint">
-            {joinFacts(translate(vendor), detected?.version)}
-          </p>
+          <p className="hint">{joinFacts(translate(vendor), detected?.version)}</p>
         </div>
       </header>
-      <p>
-        {translate(
-          "用你自己的 {plan}，不需要 API Key。用量计入你的订阅额度。",
-          { plan: translate(plan) },
-        )}
-      </p>
+      <p>{translate("用你自己的 {plan}，不需要 API Key。用量计入你的订阅额度。", { plan: translate(plan) })}</p>
       {login === "needsLogin" && <LoginCallout command={loginCommand} />}
       <div className="field">
         <div className="row">
           <DefaultModelButton id={provider.id} />
         </div>
         <p className="hint">
-          {translate(
-            "本机 AI 每次回答要先启动几秒，Vorlane 会让它保持运行，后面会快一些。整集翻译比 API 慢。",
-          )}
+          {translate("本机 AI 每次回答要先启动几秒，Vorlane 会让它保持运行，后面会快一些。整集翻译比 API 慢。")}
         </p>
       </div>
       <AgentModels kind={kind} provider={provider} />
       <div className="row">
-        <Button
-          busy={test.running}
-          disabled={probe.running}
-          onClick={() => test.run(tryOut)}
-        >
+        <Button busy={test.running} disabled={probe.running} onClick={() => test.run(tryOut)}>
           {translate("试一下")}
         </Button>
         {login === "unknown" && (
-          <Button
-            busy={probe.running}
-            disabled={test.running}
-            onClick={() => probe.run(probeLogin)}
-          >
+          <Button busy={probe.running} disabled={test.running} onClick={() => probe.run(probeLogin)}>
             {translate("检测是否已登录")}
           </Button>
         )}
-        <Button
-          variant="ghost"
-          onClick={() => openLink(agentInstallPages[kind])}
-        >
+        <Button variant="ghost" onClick={() => openLink(agentInstallPages[kind])}>
           {translate("关于 {name}", { name })}
         </Button>
       </div>
@@ -131,18 +100,14 @@ function LoginCallout({ command }: { command: string }) {
   const [copied, markCopied] = useBriefFlag(1500);
   return (
     <div className="login-callout">
-      {translate(
-        "还没有登录。打开「终端」，输入下面的命令并回车，按提示登录，然后回来点「重新检测」。",
-      )}
+      {translate("还没有登录。打开「终端」，输入下面的命令并回车，按提示登录，然后回来点「重新检测」。")}
       <div className="row">
         <code>{command}</code>
         <IconButton
           small
           icon={copied ? Check : Copy}
           label={translate("复制")}
-          onClick={() =>
-            navigator.clipboard.writeText(command).then(markCopied, ignore)
-          }
+          onClick={() => navigator.clipboard.writeText(command).then(markCopied, ignore)}
         />
       </div>
     </div>

@@ -25,17 +25,14 @@ export function ProviderEditor({ provider }: { provider: ProviderEntry }) {
 
   async function testConnection() {
     await keyDraft.save();
-    return translate("可用 ✓ {reply}", {
-      reply: truncate(await ping(provider), 20),
-    });
+    return translate("可用 ✓ {reply}", { reply: truncate(await ping(provider), 20) });
   }
 
   async function fetchModels(): Promise<undefined> {
     await keyDraft.save();
     const models = await api.listModels(provider);
     setFetched(models);
-    if (models.length === 0)
-      throw new Error(translate("这个服务没有返回模型列表，请手动填写"));
+    if (models.length === 0) throw new Error(translate("这个服务没有返回模型列表，请手动填写"));
   }
 
   return (
@@ -56,13 +53,7 @@ export function ProviderEditor({ provider }: { provider: ProviderEntry }) {
       {provider.needsKey && (
         <Field
           label="API Key"
-          aside={
-            provider.keyUrl && (
-              <ExternalLink href={provider.keyUrl}>
-                {translate("去官网申请")}
-              </ExternalLink>
-            )
-          }
+          aside={provider.keyUrl && <ExternalLink href={provider.keyUrl}>{translate("去官网申请")}</ExternalLink>}
         >
           <KeyRow draft={keyDraft} />
         </Field>
@@ -74,10 +65,7 @@ export function ProviderEditor({ provider }: { provider: ProviderEntry }) {
         </Button>
       </div>
       {test.line}
-      <Disclosure
-        label={translate("高级设置")}
-        initiallyOpen={!provider.needsKey}
-      >
+      <Disclosure label={translate("高级设置")} initiallyOpen={!provider.needsKey}>
         <Field label={translate("接口类型")}>
           <Select<ProviderEntry["protocol"]>
             label={translate("接口类型")}
@@ -92,18 +80,11 @@ export function ProviderEditor({ provider }: { provider: ProviderEntry }) {
         <EndpointFields
           endpoint={provider}
           suggestions={unique([...fetched, ...provider.models])}
-          chips={unique([
-            ...provider.models,
-            ...fetched.slice(0, fetchedChips),
-          ])}
+          chips={unique([...provider.models, ...fetched.slice(0, fetchedChips)])}
           onChange={(change) => saveProvider({ ...provider, ...change })}
         />
         <div className="row">
-          <Button
-            small
-            busy={listing.running}
-            onClick={() => listing.run(fetchModels)}
-          >
+          <Button small busy={listing.running} onClick={() => listing.run(fetchModels)}>
             {translate("获取模型列表")}
           </Button>
           {listing.line}

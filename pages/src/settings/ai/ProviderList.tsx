@@ -27,10 +27,7 @@ interface Selection {
   onSelect(id: string): void;
 }
 
-export function ProviderList({
-  keys,
-  ...selection
-}: Selection & { keys: KeyPresence }) {
+export function ProviderList({ keys, ...selection }: Selection & { keys: KeyPresence }) {
   return (
     <div className="provider-list">
       <AgentRows {...selection} />
@@ -49,31 +46,17 @@ function AgentRows(selection: Selection) {
 
   const ranked = rankAgents(settings, found ?? []);
   const shown = ranked.filter(
-    ({ kind }, index) =>
-      expanded ||
-      index < rowsShown ||
-      agentProviderId(kind) === selection.selected,
+    ({ kind }, index) => expanded || index < rowsShown || agentProviderId(kind) === selection.selected,
   );
   return (
     <section>
-      <Heading
-        title={translate("本机 AI")}
-        note={translate("用你已有的订阅，不需要 Key")}
-      >
-        <IconButton
-          small
-          icon={RefreshCw}
-          label={translate("重新检测")}
-          busy={checking}
-          onClick={detectAgents}
-        />
+      <Heading title={translate("本机 AI")} note={translate("用你已有的订阅，不需要 Key")}>
+        <IconButton small icon={RefreshCw} label={translate("重新检测")} busy={checking} onClick={detectAgents} />
       </Heading>
       {ranked.length === 0 && (
         <p className="hint">
           {translate(
-            found
-              ? "没有找到。装好 Claude Code 或 Codex 并登录后，点上面的刷新。"
-              : "正在查找本机的 AI 工具…",
+            found ? "没有找到。装好 Claude Code 或 Codex 并登录后，点上面的刷新。" : "正在查找本机的 AI 工具…",
           )}
         </p>
       )}
@@ -101,38 +84,22 @@ function ApiRows({ keys, ...selection }: Selection & { keys: KeyPresence }) {
   const [expanded, setExpanded] = useState(false);
   const { custom } = settings.providers;
   const leading = leadingProviders(settings, keys);
-  const others = apiProviders(settings).filter(
-    (provider) => provider !== custom && !leading.includes(provider),
-  );
+  const others = apiProviders(settings).filter((provider) => provider !== custom && !leading.includes(provider));
   // While the rest is open the selected row stays where it was clicked.
-  const pinned = expanded
-    ? []
-    : others.filter(({ id }) => id === selection.selected);
-  const compactRow = (provider: ProviderEntry) => (
-    <Row key={provider.id} provider={provider} {...selection} />
-  );
+  const pinned = expanded ? [] : others.filter(({ id }) => id === selection.selected);
+  const compactRow = (provider: ProviderEntry) => <Row key={provider.id} provider={provider} {...selection} />;
 
   return (
     <section>
-      <Heading
-        title={translate("API 模型")}
-        note={translate("填 Key 使用，按量付费")}
-      />
+      <Heading title={translate("API 模型")} note={translate("填 Key 使用，按量付费")} />
       {[...leading, ...pinned].map((provider) => (
-        <Row
-          key={provider.id}
-          provider={provider}
-          status={keyStatus(provider, keys)}
-          {...selection}
-        />
+        <Row key={provider.id} provider={provider} status={keyStatus(provider, keys)} {...selection} />
       ))}
       {custom && compactRow(custom)}
       <More
         expanded={expanded}
         onToggle={setExpanded}
-        label={translate("更多服务商（{n}）", {
-          n: others.length - pinned.length,
-        })}
+        label={translate("更多服务商（{n}）", { n: others.length - pinned.length })}
       />
       {expanded &&
         providerGroups.map(({ id, heading, note }) => {
@@ -156,21 +123,12 @@ interface Status {
 }
 
 function keyStatus(provider: ProviderEntry, keys: KeyPresence): Status {
-  if (!isUsable(provider, keys))
-    return { text: deferText("未设置"), tone: "idle" };
-  return {
-    text: deferText(provider.needsKey ? "已填 Key" : "不需要 Key"),
-    tone: "ok",
-  };
+  if (!isUsable(provider, keys)) return { text: deferText("未设置"), tone: "idle" };
+  return { text: deferText(provider.needsKey ? "已填 Key" : "不需要 Key"), tone: "ok" };
 }
 
 /** A row without a status is compact. */
-function Row({
-  provider,
-  status,
-  selected,
-  onSelect,
-}: Selection & { provider: ProviderEntry; status?: Status }) {
+function Row({ provider, status, selected, onSelect }: Selection & { provider: ProviderEntry; status?: Status }) {
   const settings = useSettings();
   return (
     <button
@@ -182,31 +140,14 @@ function Row({
       <ProviderMark provider={provider} size={status ? 28 : 20} />
       <span className="provider-name">
         <span className="ellipsis">{translate(provider.name)}</span>
-        {status && (
-          <small>
-            {translate(isDefault(settings, provider.id) ? "默认" : status.text)}
-          </small>
-        )}
+        {status && <small>{translate(isDefault(settings, provider.id) ? "默认" : status.text)}</small>}
       </span>
-      {status && (
-        <span
-          className={`status-dot tone-${status.tone}`}
-          title={translate(status.text)}
-        />
-      )}
+      {status && <span className={`status-dot tone-${status.tone}`} title={translate(status.text)} />}
     </button>
   );
 }
 
-const Heading = ({
-  title,
-  note,
-  children,
-}: {
-  title: string;
-  note: string;
-  children?: ReactNode;
-}) => (
+const Heading = ({ title, note, children }: { title: string; note: string; children?: ReactNode }) => (
   <header className="provider-heading">
     <div>
       <h3>{title}</h3>
@@ -225,12 +166,7 @@ const More = ({
   onToggle(expanded: boolean): void;
   label: string;
 }) => (
-  <button
-    type="button"
-    className="provider-more"
-    aria-expanded={expanded}
-    onClick={() => onToggle(!expanded)}
-  >
+  <button type="button" className="provider-more" aria-expanded={expanded} onClick={() => onToggle(!expanded)}>
     {expanded ? translate("收起") : label}
   </button>
 );

@@ -13,8 +13,7 @@ import { apiProviders, isSplit, isUsable, providerOfAgent } from "./choices";
 export function SplitModels({ keys }: { keys: KeyPresence }) {
   const settings = useSettings();
   const found = useStore(agentStore, (state) => state.found);
-  const { providers, chatProvider, translateProvider, translateQuality } =
-    settings;
+  const { providers, chatProvider, translateProvider, translateQuality } = settings;
   const byGoogle = settings.translateMode === "google";
 
   const usable = [
@@ -25,46 +24,27 @@ export function SplitModels({ keys }: { keys: KeyPresence }) {
     const choices = usable.some(({ id }) => id === current)
       ? usable
       : [...usable, { id: current, name: providers[current]?.name ?? current }];
-    return choices.map(({ id, name }) => ({
-      value: id,
-      label: translate(name),
-    }));
+    return choices.map(({ id, name }) => ({ value: id, label: translate(name) }));
   }
 
   return (
-    <Disclosure
-      label={translate("问答和翻译分别用不同模型")}
-      initiallyOpen={isSplit(settings)}
-    >
+    <Disclosure label={translate("问答和翻译分别用不同模型")} initiallyOpen={isSplit(settings)}>
       <div className="split-models">
         <SelectRow
           label={translate("问答和导读")}
           options={choicesWith(chatProvider)}
           value={chatProvider}
-          onChange={(id) =>
-            changeSettings({
-              chatProvider: id,
-              chatModel: "",
-              modelChosen: true,
-            })
-          }
+          onChange={(id) => changeSettings({ chatProvider: id, chatModel: "", modelChosen: true })}
         />
         <SelectRow
           label={translate("字幕翻译")}
-          options={[
-            { value: "google", label: translate("谷歌翻译（免费）") },
-            ...choicesWith(translateProvider),
-          ]}
+          options={[{ value: "google", label: translate("谷歌翻译（免费）") }, ...choicesWith(translateProvider)]}
           value={byGoogle ? "google" : translateProvider}
           onChange={(id) =>
             changeSettings(
               id === "google"
                 ? { translateMode: "google" }
-                : {
-                    translateMode: "auto",
-                    translateProvider: id,
-                    modelChosen: true,
-                  },
+                : { translateMode: "auto", translateProvider: id, modelChosen: true },
             )
           }
         />
@@ -72,9 +52,7 @@ export function SplitModels({ keys }: { keys: KeyPresence }) {
           <SettingRow
             label={translate("翻译方式")}
             note={translate(
-              translateQuality === "best"
-                ? "翻完再通读润色一遍，更准，时间和费用约多一倍。"
-                : "一遍翻完，最快。",
+              translateQuality === "best" ? "翻完再通读润色一遍，更准，时间和费用约多一倍。" : "一遍翻完，最快。",
             )}
           >
             <Segmented
@@ -84,9 +62,7 @@ export function SplitModels({ keys }: { keys: KeyPresence }) {
                 { value: "best", label: translate("精翻") },
               ]}
               value={translateQuality}
-              onChange={(quality) =>
-                changeSettings({ translateQuality: quality })
-              }
+              onChange={(quality) => changeSettings({ translateQuality: quality })}
             />
           </SettingRow>
         )}

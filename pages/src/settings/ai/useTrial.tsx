@@ -16,9 +16,7 @@ export const ping = (provider: Provider) =>
 /** Something that a button tries: whether it runs, and a line that tells how it went. */
 export function useTrial() {
   const [running, setRunning] = useState(false);
-  const [outcome, setOutcome] = useState<{ text?: string; failed?: boolean }>(
-    {},
-  );
+  const [outcome, setOutcome] = useState<{ text?: string; failed?: boolean }>({});
 
   /** `attempt` may answer a text to show. */
   async function run(attempt: () => Promise<string | undefined>) {
@@ -33,10 +31,7 @@ export function useTrial() {
   }
 
   const line = outcome.text && (
-    <p
-      role="status"
-      className={outcome.failed ? "error-text" : "trial-success"}
-    >
+    <p role="status" className={outcome.failed ? "error-text" : "trial-success"}>
       {outcome.text}
     </p>
   );

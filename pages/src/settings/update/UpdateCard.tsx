@@ -2,22 +2,13 @@ import { X } from "lucide-react";
 import { useStore } from "zustand";
 import { downloadPage, hasMakerServices } from "../../bridge/addresses";
 import { translate } from "../../i18n/translate";
-import {
-  hasUpdate,
-  type UpdateState,
-  updateStore,
-} from "../../state/updateStore";
+import { hasUpdate, type UpdateState, updateStore } from "../../state/updateStore";
 import { Button, IconButton } from "../../ui/Button";
 import { openLink } from "../../ui/ExternalLink";
 import { Spinner } from "../../ui/Loading";
 import { Logo } from "../../ui/Logo";
 import { ProgressBar } from "../../ui/ProgressBar";
-import {
-  dismissUpdate,
-  installAndRestart,
-  isWorking,
-  showsCard,
-} from "./updates";
+import { dismissUpdate, installAndRestart, isWorking, showsCard } from "./updates";
 import "./UpdateCard.css";
 
 const shareOfUnknownLength = 0.08;
@@ -46,12 +37,7 @@ export function UpdateCard() {
       {isWorking(update) ? (
         <Spinner />
       ) : (
-        <IconButton
-          small
-          icon={X}
-          label={translate("稍后")}
-          onClick={dismissUpdate}
-        />
+        <IconButton small icon={X} label={translate("稍后")} onClick={dismissUpdate} />
       )}
     </div>
   );
@@ -64,15 +50,9 @@ function wording({ phase, version = "", progress, error }: UpdateState) {
     case "error":
       return [translate("更新没有完成"), error];
     case "available":
-      return [
-        translate("Vorlane {version} 可以更新了", { version }),
-        translate("更新后会自动重启，播放进度会保留"),
-      ];
+      return [translate("Vorlane {version} 可以更新了", { version }), translate("更新后会自动重启，播放进度会保留")];
     default:
-      return [
-        translate("Vorlane {version} 已下载好", { version }),
-        translate("重启即可完成更新，播放进度会保留"),
-      ];
+      return [translate("Vorlane {version} 已下载好", { version }), translate("重启即可完成更新，播放进度会保留")];
   }
 }
 

@@ -14,11 +14,9 @@ let pending: Update | null = null;
 
 const phase = () => updateStore.getState().phase;
 
-const fail = (error: unknown) =>
-  updateStore.setState({ phase: "error", error: errorMessage(error) });
+const fail = (error: unknown) => updateStore.setState({ phase: "error", error: errorMessage(error) });
 
-export const isWorking = (state: UpdateState) =>
-  ["checking", "downloading", "installing"].includes(state.phase);
+export const isWorking = (state: UpdateState) => ["checking", "downloading", "installing"].includes(state.phase);
 
 export function scheduleUpdateChecks() {
   const check = () => checkForUpdates("automatic");
@@ -29,8 +27,7 @@ export function scheduleUpdateChecks() {
 /** Only a check that the user asked for reports that it found nothing, or failed. */
 export async function checkForUpdates(occasion: Occasion) {
   const manual = occasion === "manual";
-  if (manual || currentSettings().autoUpdate)
-    api.uiCheck().catch((error) => console.warn("ui update", error));
+  if (manual || currentSettings().autoUpdate) api.uiCheck().catch((error) => console.warn("ui update", error));
   api.refreshConfig().catch(ignore);
   if (isWorking(updateStore.getState()) || phase() === "ready") return;
 
@@ -43,17 +40,10 @@ export async function checkForUpdates(occasion: Occasion) {
     return;
   }
   if (!pending) {
-    updateStore.setState({
-      phase: manual ? "latest" : "idle",
-      version: undefined,
-    });
+    updateStore.setState({ phase: manual ? "latest" : "idle", version: undefined });
     return;
   }
-  updateStore.setState({
-    phase: "available",
-    version: pending.version,
-    notes: pending.notes,
-  });
+  updateStore.setState({ phase: "available", version: pending.version, notes: pending.notes });
   if (currentSettings().autoUpdate) await downloadUpdate(pending, occasion);
 }
 
@@ -64,16 +54,9 @@ function hold(update: Update | null) {
 
 async function downloadUpdate(update: Update, occasion: Occasion) {
   const quiet = occasion === "automatic";
-  updateStore.setState({
-    phase: "downloading",
-    progress: null,
-    quiet,
-    error: undefined,
-  });
+  updateStore.setState({ phase: "downloading", progress: null, quiet, error: undefined });
   try {
-    await updater.download(update, (progress) =>
-      updateStore.setState({ progress }),
-    );
+    await updater.download(update, (progress) => updateStore.setState({ progress }));
     updateStore.setState({ phase: "ready", quiet: false });
   } catch (error) {
     if (quiet) updateStore.setState({ phase: "available", quiet: false });
@@ -95,8 +78,7 @@ export async function installAndRestart() {
   }
 }
 
-export const dismissUpdate = () =>
-  updateStore.setState(({ version }) => ({ dismissed: version }));
+export const dismissUpdate = () => updateStore.setState(({ version }) => ({ dismissed: version }));
 
 export function showsCard(state: UpdateState): boolean {
   if (state.phase === "downloading") return !state.quiet;

@@ -51,16 +51,8 @@ export function AddDialog() {
         value={tab}
         onChange={choose}
       />
-      {tab === "search" && (
-        <SearchTab subscribing={subscribing} failureLine={failureLine} />
-      )}
-      {tab === "link" && (
-        <LinkTab
-          subscribing={subscribing}
-          failureLine={failureLine}
-          onCancel={close}
-        />
-      )}
+      {tab === "search" && <SearchTab subscribing={subscribing} failureLine={failureLine} />}
+      {tab === "link" && <LinkTab subscribing={subscribing} failureLine={failureLine} onCancel={close} />}
       {tab === "import" && <ImportTab onDone={close} />}
     </Modal>
   );

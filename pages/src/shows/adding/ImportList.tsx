@@ -40,10 +40,10 @@ export function ImportList({ entries, onBack, onDone }: Props) {
       () => setDone((count = 0) => count + 1),
     );
     notify(
-      translate(
-        failures > 0 ? "已导入 {n} 个，{f} 个没有成功" : "已导入 {n} 个订阅",
-        { n: selected.size - failures, f: failures },
-      ),
+      translate(failures > 0 ? "已导入 {n} 个，{f} 个没有成功" : "已导入 {n} 个订阅", {
+        n: selected.size - failures,
+        f: failures,
+      }),
     );
     await reloadShows().catch(notifyError);
     onDone();
@@ -52,17 +52,9 @@ export function ImportList({ entries, onBack, onDone }: Props) {
   return (
     <div className="add-tab">
       <header className="import-summary">
-        {translate("找到 {n} 个，其中 {m} 个还没订阅", {
-          n: entries.length,
-          m: fresh.size,
-        })}
+        {translate("找到 {n} 个，其中 {m} 个还没订阅", { n: entries.length, m: fresh.size })}
         {fresh.size > 0 && (
-          <Button
-            small
-            variant="link"
-            disabled={busy}
-            onClick={() => setSelected(allSelected ? new Set() : fresh)}
-          >
+          <Button small variant="link" disabled={busy} onClick={() => setSelected(allSelected ? new Set() : fresh)}>
             {translate(allSelected ? "全不选" : "全选")}
           </Button>
         )}
@@ -78,9 +70,7 @@ export function ImportList({ entries, onBack, onDone }: Props) {
             />
             <Cover src={entry.thumb} title={entry.title} size={28} />
             <span className="ellipsis">{entry.title}</span>
-            {!fresh.has(entry) && (
-              <small className="muted">{translate("已订阅")}</small>
-            )}
+            {!fresh.has(entry) && <small className="muted">{translate("已订阅")}</small>}
           </label>
         ))}
       </div>
@@ -88,17 +78,9 @@ export function ImportList({ entries, onBack, onDone }: Props) {
         <Button disabled={busy} onClick={onBack}>
           {translate("返回")}
         </Button>
-        <Button
-          variant="primary"
-          busy={busy}
-          disabled={selected.size === 0}
-          onClick={subscribeSelected}
-        >
+        <Button variant="primary" busy={busy} disabled={selected.size === 0} onClick={subscribeSelected}>
           {busy
-            ? translate("正在订阅 {done} / {total}", {
-                done,
-                total: selected.size,
-              })
+            ? translate("正在订阅 {done} / {total}", { done, total: selected.size })
             : translate("订阅 {n} 个", { n: selected.size })}
         </Button>
       </ModalActions>

@@ -1,25 +1,13 @@
 import { ChevronDown, FileUp, MonitorPlay, Podcast } from "lucide-react";
 import { type ChangeEvent, useRef, useState } from "react";
 import { api } from "../../bridge/api";
-import {
-  errorMessage,
-  errorText,
-  needsBrowserAccess,
-} from "../../bridge/errors";
+import { errorMessage, errorText, needsBrowserAccess } from "../../bridge/errors";
 import { isMac } from "../../i18n/language";
 import { translate } from "../../i18n/translate";
-import {
-  BrowserAccessHelp,
-  BrowserSelect,
-  browserName,
-} from "../../ui/Browsers";
+import { BrowserAccessHelp, BrowserSelect, browserName } from "../../ui/Browsers";
 import { Button } from "../../ui/Button";
 import { ImportList } from "./ImportList";
-import {
-  entriesOfChannels,
-  entriesOfFile,
-  type ImportEntry,
-} from "./importEntries";
+import { entriesOfChannels, entriesOfFile, type ImportEntry } from "./importEntries";
 
 interface SourceProps {
   onFound(entries: ImportEntry[]): void;
@@ -28,13 +16,7 @@ interface SourceProps {
 export function ImportTab({ onDone }: { onDone(): void }) {
   const [entries, setEntries] = useState<ImportEntry[]>();
   if (entries) {
-    return (
-      <ImportList
-        entries={entries}
-        onBack={() => setEntries(undefined)}
-        onDone={onDone}
-      />
-    );
+    return <ImportList entries={entries} onBack={() => setEntries(undefined)} onDone={onDone} />;
   }
   return (
     <div className="add-tab">
@@ -76,8 +58,7 @@ const FailureLine = ({ failure }: { failure: string }) =>
 function BrowserSource({ onFound }: SourceProps) {
   const [browser, setBrowser] = useState("chrome");
   const { busy, failure, read, forgetFailure } = useReading(onFound);
-  const start = () =>
-    read(() => api.youtubeSubscriptions(browser).then(entriesOfChannels));
+  const start = () => read(() => api.youtubeSubscriptions(browser).then(entriesOfChannels));
 
   function choose(next: string) {
     setBrowser(next);
@@ -88,9 +69,7 @@ function BrowserSource({ onFound }: SourceProps) {
     <section className="import-source">
       <MonitorPlay size={20} />
       <h3>{translate("YouTube 订阅")}</h3>
-      <p>
-        {translate("读取你在浏览器里登录的 YouTube，一次导入所有订阅的频道。")}
-      </p>
+      <p>{translate("读取你在浏览器里登录的 YouTube，一次导入所有订阅的频道。")}</p>
       <div className="row">
         <BrowserSelect value={browser} onChange={choose} />
         <Button busy={busy} onClick={start}>
@@ -125,8 +104,7 @@ function FileSource({ onFound }: SourceProps) {
 
   async function open({ target }: ChangeEvent<HTMLInputElement>) {
     const file = target.files?.[0];
-    if (file)
-      await read(async () => entriesOfFile(file.name, await file.text()));
+    if (file) await read(async () => entriesOfFile(file.name, await file.text()));
     // Otherwise choosing the same file again would be no change.
     target.value = "";
   }
@@ -140,23 +118,12 @@ function FileSource({ onFound }: SourceProps) {
           "导入订阅文件：OPML（小宇宙、Pocket Casts、Overcast 等），或 Google Takeout、NewPipe、FreeTube 的导出。",
         )}
       </p>
-      <input
-        ref={chooser}
-        hidden
-        type="file"
-        accept=".opml,.xml,.csv,.json,.db,.txt"
-        onChange={open}
-      />
+      <input ref={chooser} hidden type="file" accept=".opml,.xml,.csv,.json,.db,.txt" onChange={open} />
       <div className="row">
         <Button icon={FileUp} onClick={() => chooser.current?.click()}>
           {translate("选择文件")}
         </Button>
-        <Button
-          small
-          variant="ghost"
-          aria-expanded={helpOpen}
-          onClick={() => setHelpOpen(!helpOpen)}
-        >
+        <Button small variant="ghost" aria-expanded={helpOpen} onClick={() => setHelpOpen(!helpOpen)}>
           {translate("小宇宙怎么导出？")}
           <ChevronDown size={14} />
         </Button>

@@ -37,8 +37,7 @@ export function LinkTab({
       {failureLine}
       <ul className="add-link-hints">
         <li>
-          <strong>YouTube</strong>{" "}
-          {translate("频道（@名字 / 频道链接 / 播放列表），或单个视频链接")}
+          <strong>YouTube</strong> {translate("频道（@名字 / 频道链接 / 播放列表），或单个视频链接")}
         </li>
         <li>
           <strong>Apple Podcasts</strong> {translate("节目链接")}
@@ -54,12 +53,7 @@ export function LinkTab({
       </ul>
       <ModalActions>
         <Button onClick={onCancel}>{translate("取消")}</Button>
-        <Button
-          type="submit"
-          variant="primary"
-          busy={busy}
-          disabled={!text.trim()}
-        >
+        <Button type="submit" variant="primary" busy={busy} disabled={!text.trim()}>
           {translate(busy ? "正在读取…" : "添加")}
         </Button>
       </ModalActions>

@@ -10,13 +10,7 @@ import type { Subscribing } from "../subscribe";
 
 const mostResults = 12;
 
-export function SearchTab({
-  subscribing,
-  failureLine,
-}: {
-  subscribing: Subscribing;
-  failureLine: ReactNode;
-}) {
+export function SearchTab({ subscribing, failureLine }: { subscribing: Subscribing; failureLine: ReactNode }) {
   const [text, setText] = useState("");
   const { results, searching } = useDirectorySearch(text, mostResults);
 
@@ -42,20 +36,13 @@ export function SearchTab({
       <div className="add-results">
         {!text.trim() && (
           <p className="directory-note">
-            {translate(
-              "搜索 Apple Podcasts 上的节目，中英文名都可以。YouTube 频道或小宇宙请用「链接或 RSS」。",
-            )}
+            {translate("搜索 Apple Podcasts 上的节目，中英文名都可以。YouTube 频道或小宇宙请用「链接或 RSS」。")}
           </p>
         )}
         {isLink(text) && (
           <div className="add-detected-link">
             {translate("这是一个链接，回车直接添加")}
-            <Button
-              small
-              type="submit"
-              variant="primary"
-              busy={subscribing.pending !== undefined}
-            >
+            <Button small type="submit" variant="primary" busy={subscribing.pending !== undefined}>
               {translate("添加")}
             </Button>
           </div>
@@ -64,9 +51,7 @@ export function SearchTab({
           <DirectoryResults
             results={results}
             subscribing={subscribing}
-            whenEmpty={translate(
-              "没有找到，换个关键词，或者用「链接或 RSS」添加",
-            )}
+            whenEmpty={translate("没有找到，换个关键词，或者用「链接或 RSS」添加")}
           />
         )}
       </div>

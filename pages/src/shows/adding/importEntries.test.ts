@@ -4,9 +4,7 @@ import { entriesOfFile, isImported } from "./importEntries";
 
 const [first, second] = ["UC".padEnd(24, "a"), "UC".padEnd(24, "-")];
 const channel = (id: string) => `https://www.youtube.com/channel/${id}`;
-const profile = (id: string, name?: string) => ({
-  subscriptions: [{ id, name }],
-});
+const profile = (id: string, name?: string) => ({ subscriptions: [{ id, name }] });
 
 test.for<[string, string, string[][]]>([
   [
@@ -24,11 +22,7 @@ test.for<[string, string, string[][]]>([
   [
     "both.json",
     JSON.stringify({
-      subscriptions: [
-        { url: "https://a.example", name: "Piped" },
-        { url: 7 },
-        null,
-      ],
+      subscriptions: [{ url: "https://a.example", name: "Piped" }, { url: 7 }, null],
       profiles: [profile(first)],
     }),
     [
@@ -38,18 +32,12 @@ test.for<[string, string, string[][]]>([
   ],
   [
     "takeout.json",
-    JSON.stringify([
-      { snippet: { title: "Taken", resourceId: { channelId: first } } },
-    ]),
+    JSON.stringify([{ snippet: { title: "Taken", resourceId: { channelId: first } } }]),
     [["csv", channel(first), "Taken"]],
   ],
   [
     "profiles.DB",
-    [
-      JSON.stringify(profile(first, "One")),
-      "{broken",
-      JSON.stringify(profile(second, "Two")),
-    ].join("\n"),
+    [JSON.stringify(profile(first, "One")), "{broken", JSON.stringify(profile(second, "Two"))].join("\n"),
     [
       ["freetube", channel(first), "One"],
       ["freetube", channel(second), "Two"],
@@ -65,19 +53,11 @@ test.for<[string, string, string[][]]>([
   ],
   ["broken.json", `{\n${first},link,Title`, []],
 ])("%s gives its entries", ([name, text, expected]) => {
-  expect(
-    entriesOfFile(name, text).map(({ source, input, title }) => [
-      source,
-      input,
-      title,
-    ]),
-  ).toEqual(expected);
+  expect(entriesOfFile(name, text).map(({ source, input, title }) => [source, input, title])).toEqual(expected);
 });
 
 test("a channel counts as imported when its playlist of uploads is subscribed", () => {
   const feedUrl = `https://www.youtube.com/feeds/videos.xml?playlist_id=UULF${first.slice(2)}`;
   const entries = entriesOfFile("a.csv", `${first},\n${second},`);
-  expect(
-    entries.map((entry) => isImported(entry, [aShow({ feedUrl })])),
-  ).toEqual([true, false]);
+  expect(entries.map((entry) => isImported(entry, [aShow({ feedUrl })]))).toEqual([true, false]);
 });

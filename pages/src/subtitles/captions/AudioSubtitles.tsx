@@ -9,9 +9,7 @@ import "./AudioSubtitles.css";
 export function AudioSubtitles({ episodeId }: { episodeId: string }) {
   const segments = useEntry("transcripts", episodeId)?.segments ?? [];
   const items = useEntry("translations", episodeId)?.items ?? [];
-  const time = useApp((state) =>
-    state.current?.id === episodeId ? state.time : 0,
-  );
+  const time = useApp((state) => (state.current?.id === episodeId ? state.time : 0));
   const line = Math.max(0, activeLine(segments, time));
   const { now, next } = captionRows(segments, items, line, time);
   if (!now) return null;
@@ -19,9 +17,7 @@ export function AudioSubtitles({ episodeId }: { episodeId: string }) {
     <div className="asub">
       <Caption key={now.key} className="asub-line now" wording={now} />
       <div className="asub-preview" aria-hidden>
-        {next && (
-          <Caption key={next.key} className="asub-line next" wording={next} />
-        )}
+        {next && <Caption key={next.key} className="asub-line next" wording={next} />}
       </div>
     </div>
   );

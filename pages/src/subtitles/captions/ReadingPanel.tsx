@@ -12,13 +12,11 @@ import { readingSettings } from "./readingSettings";
 import "./ReadingPanel.css";
 
 const sample: Wording = {
-  original:
-    "The most important thing is to keep learning faster than the world changes.",
+  original: "The most important thing is to keep learning faster than the world changes.",
   translation: "最重要的是，学习的速度要比世界变化的速度更快。",
 };
 
-const save = (patch: Partial<AppSettings>) =>
-  saveSettings(patch).catch(notifyError);
+const save = (patch: Partial<AppSettings>) => saveSettings(patch).catch(notifyError);
 
 /** The reading settings with a preview, for the settings dialog. */
 export function ReadingPanel() {
@@ -44,10 +42,7 @@ export function ReadingPanel() {
           label={translate("字体")}
           options={[
             { value: "system", label: translate("系统字体") },
-            ...(["serif", "kai", "sans"] as const).map((value) => ({
-              value,
-              label: translate(fontById(value).name),
-            })),
+            ...(["serif", "kai", "sans"] as const).map((value) => ({ value, label: translate(fontById(value).name) })),
           ]}
           value={reading.subtitleFont}
           onChange={(subtitleFont) => save({ subtitleFont })}
@@ -61,10 +56,7 @@ export function ReadingPanel() {
           value={reading.subtitleLook}
           onChange={(subtitleLook) => save({ subtitleLook })}
         />
-        <Switch
-          checked={reading.audioNextLine}
-          onChange={(audioNextLine) => save({ audioNextLine })}
-        >
+        <Switch checked={reading.audioNextLine} onChange={(audioNextLine) => save({ audioNextLine })}>
           {translate("音频节目提前显示下一句")}
         </Switch>
       </section>
@@ -81,13 +73,8 @@ export function ReadingPanel() {
         />
       </section>
       <section>
-        <h3 className="section-title">
-          {translateWithContext("heading", "播放")}
-        </h3>
-        <Switch
-          checked={settings.autoNext ?? false}
-          onChange={(autoNext) => save({ autoNext })}
-        >
+        <h3 className="section-title">{translateWithContext("heading", "播放")}</h3>
+        <Switch checked={settings.autoNext ?? false} onChange={(autoNext) => save({ autoNext })}>
           {translate("播完一集，自动接着播同一节目的下一集")}
         </Switch>
       </section>
@@ -117,10 +104,7 @@ function Preview({ look }: { look: string }) {
   const own = { original: segments[line]?.text, translation: items[line] };
   return (
     <div className="reading-preview">
-      <Caption
-        className={`sub-box look-${look}`}
-        wording={line < 0 ? sample : own}
-      />
+      <Caption className={`sub-box look-${look}`} wording={line < 0 ? sample : own} />
     </div>
   );
 }

@@ -11,9 +11,7 @@ const lingerSeconds = 1.5;
 export function SubtitleOverlay({ episodeId }: { episodeId: string }) {
   const segments = useEntry("transcripts", episodeId)?.segments;
   const items = useEntry("translations", episodeId)?.items;
-  const time = useApp((state) =>
-    state.current?.id === episodeId ? state.time : null,
-  );
+  const time = useApp((state) => (state.current?.id === episodeId ? state.time : null));
   if (!segments || time === null) return null;
 
   const line = activeLine(segments, time);

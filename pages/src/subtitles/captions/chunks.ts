@@ -8,8 +8,7 @@ const rules = {
     clauseLength: 14,
     maximum: 30,
     // A closing quote stays with the mark before it.
-    afterPiece:
-      /(?<=[，。！？；：、,!?;]["'”’」』）)\]]*|\.(?!\d)["'”’」』）)\]]*)(?![”’」』）)\]])/,
+    afterPiece: /(?<=[，。！？；：、,!?;]["'”’」』）)\]]*|\.(?!\d)["'”’」』）)\]]*)(?![”’」』）)\]])/,
   },
   other: { clauseLength: 38, maximum: 80, afterPiece: /(?<=\s)/ },
 };
@@ -18,17 +17,13 @@ type Script = keyof typeof rules;
 
 const sentenceEnd = /[。！？.!?]["'”’」』）)\]]*$/;
 const clauseEnd = /[，；：,;:]$/;
-const abbreviation =
-  /^(?:(?:[A-Z]\.)+|(?:Mr|Mrs|Ms|Dr|St|vs|etc|Inc|Co|Jr|Sr|No|Vol)\.)$/;
+const abbreviation = /^(?:(?:[A-Z]\.)+|(?:Mr|Mrs|Ms|Dr|St|vs|etc|Inc|Co|Jr|Sr|No|Vol)\.)$/;
 
 const onlySeemsToEnd = (word: string, next = "") =>
   abbreviation.test(word) || (word.endsWith(".") && /^[a-z\d]/.test(next));
 
 /** Cuts a line into pieces that can be read at a glance, at sentence and clause ends where it can. */
-export function displayChunks(
-  text: string,
-  script: Script = hasIdeograph(text) ? "cjk" : "other",
-): string[] {
+export function displayChunks(text: string, script: Script = hasIdeograph(text) ? "cjk" : "other"): string[] {
   const { clauseLength, maximum, afterPiece } = rules[script];
   const pieces = text.split(afterPiece);
   const chunks: string[] = [];
@@ -43,10 +38,8 @@ export function displayChunks(
     open += piece;
     const chunk = open.trim();
     const endsSentence =
-      sentenceEnd.test(chunk) &&
-      (script === "cjk" || !onlySeemsToEnd(piece.trim(), pieces[index + 1]));
-    if (endsSentence || (chunk.length >= clauseLength && clauseEnd.test(chunk)))
-      close();
+      sentenceEnd.test(chunk) && (script === "cjk" || !onlySeemsToEnd(piece.trim(), pieces[index + 1]));
+    if (endsSentence || (chunk.length >= clauseLength && clauseEnd.test(chunk))) close();
   }
   close();
   return chunks.length > 0 ? chunks : [text];
@@ -87,9 +80,7 @@ export function captionRows(
   const originals = displayChunks(segment.text);
   const translations = translatedChunks(items[line]);
   const spoken = chunkIndexAt(originals, shareOfLine(segment, time));
-  const matching = Math.floor(
-    (spoken * translations.length) / originals.length,
-  );
+  const matching = Math.floor((spoken * translations.length) / originals.length);
   const row = (chunk: number, translated: number) => ({
     key: `${line}.${chunk}`,
     original: originals[chunk],
@@ -108,5 +99,4 @@ export function captionRows(
   return { now: row(spoken, matching), next };
 }
 
-const translatedChunks = (item?: string | null) =>
-  item ? displayChunks(item, "cjk") : [];
+const translatedChunks = (item?: string | null) => (item ? displayChunks(item, "cjk") : []);

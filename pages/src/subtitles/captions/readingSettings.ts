@@ -14,13 +14,7 @@ export const readingSettings = ({
   subtitleLook = "outline",
   audioNextLine = false,
   chatSize = "m",
-}: AppSettings) => ({
-  subtitleSize,
-  subtitleFont,
-  subtitleLook,
-  audioNextLine,
-  chatSize,
-});
+}: AppSettings) => ({ subtitleSize, subtitleFont, subtitleLook, audioNextLine, chatSize });
 
 type Reading = ReturnType<typeof readingSettings>;
 
@@ -37,13 +31,9 @@ export function applyReadingSettings() {
 
 function apply(reading: Reading) {
   const { style, dataset } = document.documentElement;
-  const font =
-    reading.subtitleFont === "system" ? null : fontById(reading.subtitleFont);
+  const font = reading.subtitleFont === "system" ? null : fontById(reading.subtitleFont);
   if (font?.stylesheet) loadStylesheet(font.stylesheet).catch(ignore);
-  style.setProperty(
-    "--sub-font",
-    font ? `${font.family}, var(--font, system-ui)` : "inherit",
-  );
+  style.setProperty("--sub-font", font ? `${font.family}, var(--font, system-ui)` : "inherit");
   style.setProperty("--sub-scale", `${subtitleScales[reading.subtitleSize]}`);
   style.setProperty("--chat-scale", `${chatScales[reading.chatSize]}`);
   dataset.subLook = reading.subtitleLook;

@@ -37,8 +37,7 @@ export const Line = memo(function Line(props: Props) {
 
   function seekUnlessSelecting({ currentTarget }: MouseEvent) {
     const selection = getSelection();
-    if (selection?.isCollapsed || !selection?.containsNode(currentTarget, true))
-      seek();
+    if (selection?.isCollapsed || !selection?.containsNode(currentTarget, true)) seek();
   }
 
   function seekOnEnter({ key }: KeyboardEvent) {
@@ -60,12 +59,7 @@ export const Line = memo(function Line(props: Props) {
       <time>{clock}</time>
       <div className="line-texts">
         {pending && <span className="line-pending" />}
-        <SubtitleText
-          className="line-translation"
-          text={translation}
-          query={query}
-          lang="zh-Hans"
-        />
+        <SubtitleText className="line-translation" text={translation} query={query} lang="zh-Hans" />
         <SubtitleText className="line-original" text={original} query={query} />
       </div>
     </div>

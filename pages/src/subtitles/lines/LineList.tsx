@@ -1,12 +1,4 @@
-import {
-  type ReactNode,
-  useEffect,
-  useEffectEvent,
-  useLayoutEffect,
-  useMemo,
-  useRef,
-  useState,
-} from "react";
+import { type ReactNode, useEffect, useEffectEvent, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { inGroupsOf } from "../../state/lists";
 import { Viewport } from "./viewport";
 import "./LineList.css";
@@ -29,13 +21,7 @@ interface Props {
   children?: ReactNode;
 }
 
-export function LineList({
-  lines,
-  centre,
-  yieldsToWheel,
-  drawLine,
-  children,
-}: Props) {
+export function LineList({ lines, centre, yieldsToWheel, drawLine, children }: Props) {
   const scroller = useRef<HTMLDivElement>(null);
   const viewport = useRef<Viewport>(null);
   const lastWheel = useRef(-wheelPauseMs);
@@ -44,12 +30,10 @@ export function LineList({
 
   const place = lines.indexOf(centre);
   const centreBlock = Math.floor(Math.max(0, place) / linesPerBlock);
-  const isDrawn = (block: number) =>
-    drawn.has(block) || Math.abs(block - centreBlock) <= 1;
+  const isDrawn = (block: number) => drawn.has(block) || Math.abs(block - centreBlock) <= 1;
 
   const draw = useEffectEvent((wanted: number[]) => {
-    if (wanted.some((block) => !drawn.has(block)))
-      setDrawn((before) => new Set([...before, ...wanted]));
+    if (wanted.some((block) => !drawn.has(block))) setDrawn((before) => new Set([...before, ...wanted]));
   });
 
   useLayoutEffect(() => {
@@ -58,15 +42,11 @@ export function LineList({
     return () => viewport.current?.close();
   }, []);
 
-  useEffect(
-    () => draw([centreBlock - 1, centreBlock, centreBlock + 1]),
-    [centreBlock],
-  );
+  useEffect(() => draw([centreBlock - 1, centreBlock, centreBlock + 1]), [centreBlock]);
 
   useLayoutEffect(() => {
     const paused = performance.now() - lastWheel.current < wheelPauseMs;
-    if (place >= 0 && !(yieldsToWheel && paused))
-      viewport.current?.centreOn(centreBlock, place % linesPerBlock);
+    if (place >= 0 && !(yieldsToWheel && paused)) viewport.current?.centreOn(centreBlock, place % linesPerBlock);
   }, [place, centreBlock, yieldsToWheel]);
 
   return (
@@ -79,11 +59,7 @@ export function LineList({
     >
       <div data-quotable>
         {blocks.map((indexes, block) => (
-          <div
-            key={block}
-            className="line-block"
-            style={{ "--count": indexes.length }}
-          >
+          <div key={block} className="line-block" style={{ "--count": indexes.length }}>
             {isDrawn(block) && indexes.map(drawLine)}
           </div>
         ))}

@@ -5,9 +5,7 @@ import { ProgressBar } from "../../ui/ProgressBar";
 import "./StatusLine.css";
 
 /** The bar above the lines. */
-export const StatusLine = ({ children }: { children: ReactNode }) => (
-  <div className="status-line">{children}</div>
-);
+export const StatusLine = ({ children }: { children: ReactNode }) => <div className="status-line">{children}</div>;
 
 interface TextProps {
   text: string;
@@ -18,18 +16,9 @@ interface TextProps {
   children?: ReactNode;
 }
 
-export function StatusText({
-  text,
-  tooltip,
-  progress,
-  busy = progress !== undefined,
-  children,
-}: TextProps) {
+export function StatusText({ text, tooltip, progress, busy = progress !== undefined, children }: TextProps) {
   return (
-    <div
-      className={classes("status-text", text && "speaking")}
-      title={tooltip ?? text}
-    >
+    <div className={classes("status-text", text && "speaking")} title={tooltip ?? text}>
       {busy && <Spinner size={13} />}
       <span className="line-clamp">{text}</span>
       {progress !== undefined && <ProgressBar share={progress} />}

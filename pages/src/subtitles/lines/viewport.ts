@@ -19,9 +19,7 @@ export class Viewport {
     this.resizes.observe(scroller);
     this.resizes.observe(this.content);
     scroller.addEventListener("scroll", () => this.settle(), { signal });
-    document.addEventListener("selectionchange", () => this.drawSelected(), {
-      signal,
-    });
+    document.addEventListener("selectionchange", () => this.drawSelected(), { signal });
   }
 
   close() {
@@ -37,10 +35,7 @@ export class Viewport {
     this.holdAnchor();
     const distance = middleOf(element) - middleOf(scroller);
     const glides = this.anchor && Math.abs(distance) < scroller.clientHeight;
-    scroller.scrollBy({
-      top: distance,
-      behavior: glides ? scrollBehavior() : "instant",
-    });
+    scroller.scrollBy({ top: distance, behavior: glides ? scrollBehavior() : "instant" });
     this.anchorAt(element);
   }
 
@@ -59,10 +54,7 @@ export class Viewport {
   /** A selection that was extended over undrawn blocks would miss their text. */
   private drawSelected() {
     const selection = getSelection();
-    if (
-      selection?.type === "Range" &&
-      this.content.contains(selection.anchorNode)
-    )
+    if (selection?.type === "Range" && this.content.contains(selection.anchorNode))
       this.drawWhere((block) => selection.containsNode(block, true));
   }
 

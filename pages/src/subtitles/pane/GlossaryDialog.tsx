@@ -5,12 +5,7 @@ import { notifyError } from "../../state/toast";
 import { Button, IconButton } from "../../ui/Button";
 import { Modal, ModalActions } from "../../ui/Modal";
 import { useAnswer } from "../../ui/useAnswer";
-import {
-  asContext,
-  readContext,
-  saveUserTerms,
-  type Term,
-} from "../translation/glossary";
+import { asContext, readContext, saveUserTerms, type Term } from "../translation/glossary";
 import "./GlossaryDialog.css";
 
 interface Props {
@@ -20,12 +15,7 @@ interface Props {
 }
 
 export function GlossaryDialog({ episodeId, onRetranslate, onClose }: Props) {
-  const stored = useAnswer(
-    useCallback(
-      async () => asContext(await readContext(episodeId)),
-      [episodeId],
-    ),
-  );
+  const stored = useAnswer(useCallback(async () => asContext(await readContext(episodeId)), [episodeId]));
   const [edited, setTerms] = useState<Term[]>();
   if (!stored) return null;
   const terms = edited ?? stored.terms;
@@ -37,16 +27,8 @@ export function GlossaryDialog({ episodeId, onRetranslate, onClose }: Props) {
     }, notifyError);
 
   return (
-    <Modal
-      title={translate("本集术语表")}
-      className="glossary"
-      onClose={onClose}
-    >
-      <p className="muted">
-        {translate(
-          "翻译每一句时都会照这里的译法，保证人名和术语前后一致。改动会保留。",
-        )}
-      </p>
+    <Modal title={translate("本集术语表")} className="glossary" onClose={onClose}>
+      <p className="muted">{translate("翻译每一句时都会照这里的译法，保证人名和术语前后一致。改动会保留。")}</p>
       {stored.summary && <p className="glossary-summary">{stored.summary}</p>}
       <div className="glossary-terms">
         {terms.map((term, index) => (
@@ -58,17 +40,11 @@ export function GlossaryDialog({ episodeId, onRetranslate, onClose }: Props) {
           />
         ))}
         {terms.length === 0 && (
-          <p className="glossary-empty">
-            {translate("还没有术语。翻译开始时会自动整理，也可以自己添加。")}
-          </p>
+          <p className="glossary-empty">{translate("还没有术语。翻译开始时会自动整理，也可以自己添加。")}</p>
         )}
       </div>
       <ModalActions>
-        <Button
-          variant="ghost"
-          icon={Plus}
-          onClick={() => setTerms([...terms, { src: "", zh: "" }])}
-        >
+        <Button variant="ghost" icon={Plus} onClick={() => setTerms([...terms, { src: "", zh: "" }])}>
           {translate("添加")}
         </Button>
         <span className="spacer" />
@@ -81,15 +57,7 @@ export function GlossaryDialog({ episodeId, onRetranslate, onClose }: Props) {
   );
 }
 
-function TermRow({
-  term,
-  onChange,
-  onDelete,
-}: {
-  term: Term;
-  onChange(term: Term): void;
-  onDelete(): void;
-}) {
+function TermRow({ term, onChange, onDelete }: { term: Term; onChange(term: Term): void; onDelete(): void }) {
   const field = (side: "src" | "zh", label: string) => (
     <input
       value={term[side]}

@@ -10,11 +10,7 @@ export function ModelMenu(props: { episodeId: string; onRetranslate(): void }) {
   const [glossaryOpen, setGlossaryOpen] = useState(false);
   return (
     <>
-      <Menu
-        trigger={(opener) => (
-          <IconButton {...opener} icon={Ellipsis} label={translate("更多")} />
-        )}
-      >
+      <Menu trigger={(opener) => <IconButton {...opener} icon={Ellipsis} label={translate("更多")} />}>
         <MenuItem icon={BookA} onSelect={() => setGlossaryOpen(true)}>
           {translate("本集术语表…")}
         </MenuItem>
@@ -22,9 +18,7 @@ export function ModelMenu(props: { episodeId: string; onRetranslate(): void }) {
           {translate("用模型重新翻译")}
         </MenuItem>
       </Menu>
-      {glossaryOpen && (
-        <GlossaryDialog {...props} onClose={() => setGlossaryOpen(false)} />
-      )}
+      {glossaryOpen && <GlossaryDialog {...props} onClose={() => setGlossaryOpen(false)} />}
     </>
   );
 }

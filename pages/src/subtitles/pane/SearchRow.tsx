@@ -13,8 +13,7 @@ export function SearchRow({ search }: { search: LineSearch }) {
   useEffect(() => input.current?.focus(), [input]);
 
   function stepOnEnter(event: KeyboardEvent) {
-    if (event.key === "Enter" && !isComposing(event.nativeEvent))
-      search.step(event.shiftKey ? -1 : 1);
+    if (event.key === "Enter" && !isComposing(event.nativeEvent)) search.step(event.shiftKey ? -1 : 1);
   }
 
   return (
@@ -28,19 +27,8 @@ export function SearchRow({ search }: { search: LineSearch }) {
         onChange={(event) => search.change(event.target.value)}
         onKeyDown={stepOnEnter}
       />
-      {query && (
-        <output>
-          {hits.length > 0
-            ? `${place + 1}/${hits.length}`
-            : translate("无结果")}
-        </output>
-      )}
-      <IconButton
-        small
-        icon={X}
-        label={translate("关闭搜索")}
-        onClick={search.close}
-      />
+      {query && <output>{hits.length > 0 ? `${place + 1}/${hits.length}` : translate("无结果")}</output>}
+      <IconButton small icon={X} label={translate("关闭搜索")} onClick={search.close} />
     </search>
   );
 }

@@ -38,9 +38,7 @@ export function TranscriptView({ episode, transcript }: Props) {
   const foreign = needsTranslation(transcript);
 
   useEffect(() => {
-    loadTranslationState(episode.id, transcript.segments.length).catch(
-      notifyError,
-    );
+    loadTranslationState(episode.id, transcript.segments.length).catch(notifyError);
   }, [episode.id, transcript]);
 
   return (
@@ -49,11 +47,7 @@ export function TranscriptView({ episode, transcript }: Props) {
         {foreign ? (
           <>
             <ModeControl />
-            <TranslationStatus
-              source={transcript.source}
-              translation={translation}
-              starter={starter}
-            />
+            <TranslationStatus source={transcript.source} translation={translation} starter={starter} />
           </>
         ) : (
           <>
@@ -62,20 +56,9 @@ export function TranscriptView({ episode, transcript }: Props) {
           </>
         )}
         <div className="transcript-tools">
-          {transcript.source.startsWith("youtube") && (
-            <TrackPicker episode={episode} transcript={transcript} />
-          )}
-          <IconButton
-            icon={Search}
-            label={translate("搜索文稿（⌘F）")}
-            onClick={search.open}
-          />
-          {foreign && starter.modelUsable && (
-            <ModelMenu
-              episodeId={episode.id}
-              onRetranslate={starter.retranslate}
-            />
-          )}
+          {transcript.source.startsWith("youtube") && <TrackPicker episode={episode} transcript={transcript} />}
+          <IconButton icon={Search} label={translate("搜索文稿（⌘F）")} onClick={search.open} />
+          {foreign && starter.modelUsable && <ModelMenu episodeId={episode.id} onRetranslate={starter.retranslate} />}
         </div>
       </StatusLine>
       {search.isOpen && <SearchRow search={search} />}
@@ -93,14 +76,9 @@ function ModeControl() {
   return (
     <Segmented
       label={translate("字幕显示（快捷键 C）")}
-      options={displayModes.map(({ value, label }) => ({
-        value,
-        label: translate(label),
-      }))}
+      options={displayModes.map(({ value, label }) => ({ value, label: translate(label) }))}
       value={useSetting("subtitleMode")}
-      onChange={(subtitleMode) =>
-        saveSettings({ subtitleMode }).catch(notifyError)
-      }
+      onChange={(subtitleMode) => saveSettings({ subtitleMode }).catch(notifyError)}
     />
   );
 }

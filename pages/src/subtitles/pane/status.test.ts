@@ -12,14 +12,6 @@ test.each<[Partial<Translation>, string, string[]]>([
   [{ items: ["一", ""], engine: "google" }, "", ["retranslate"]],
   [{ items: ["一", ""], engine: "shared" }, "", []],
 ])("%j reads as %j", (state, text, actions) => {
-  const translation = {
-    items: ["一", null],
-    running: false,
-    failed: 0,
-    ...state,
-  };
-  expect(translationStatus("shared:whisper", translation, true)).toMatchObject({
-    text,
-    actions,
-  });
+  const translation = { items: ["一", null], running: false, failed: 0, ...state };
+  expect(translationStatus("shared:whisper", translation, true)).toMatchObject({ text, actions });
 });

@@ -22,8 +22,7 @@ const engineLabels: Record<string, string> = {
   google: deferText("谷歌翻译"),
 };
 
-export const sourceLabel = (source: string) =>
-  translate(sourceLabels[source] ?? source);
+export const sourceLabel = (source: string) => translate(sourceLabels[source] ?? source);
 
 function engineLabel(engine = "") {
   const label = engineLabels[engine];
@@ -32,8 +31,7 @@ function engineLabel(engine = "") {
   return translate("{name}翻译", { name: translate(provider?.name ?? "模型") });
 }
 
-export type StatusAction =
-  "stop" | "settings" | "retry" | "resume" | "start" | "retranslate";
+export type StatusAction = "stop" | "settings" | "retry" | "resume" | "start" | "retranslate";
 
 export interface Status {
   text: string;
@@ -56,28 +54,16 @@ export function translationStatus(
 
   if (running) {
     const values = { engine: engineLabel(engine), done, total };
-    return {
-      text: translate("{engine} · 正在翻译 {done}/{total}", values),
-      progress: done / total,
-      actions: ["stop"],
-    };
+    return { text: translate("{engine} · 正在翻译 {done}/{total}", values), progress: done / total, actions: ["stop"] };
   }
   // The error outlasts its cure, so there has to be a way on from here.
-  if (error && /设置|API Key|模型/.test(error))
-    return { text: reason, actions: ["settings", "retry"] };
+  if (error && /设置|API Key|模型/.test(error)) return { text: reason, actions: ["settings", "retry"] };
   if (done === total)
     return {
       text: "",
       tooltip: joinFacts(sourceLabel(source), engineLabel(engine)),
       actions: engine === "google" && modelUsable ? ["retranslate"] : [],
     };
-  if (error || failed > 0)
-    return {
-      text: joinFacts(count, truncate(reason, 40)),
-      tooltip: reason,
-      actions: ["retry"],
-    };
-  return done > 0
-    ? { text: count, actions: ["resume"] }
-    : { text: sourceLabel(source), actions: ["start"] };
+  if (error || failed > 0) return { text: joinFacts(count, truncate(reason, 40)), tooltip: reason, actions: ["retry"] };
+  return done > 0 ? { text: count, actions: ["resume"] } : { text: sourceLabel(source), actions: ["start"] };
 }

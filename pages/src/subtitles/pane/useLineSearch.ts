@@ -7,9 +7,7 @@ export type LineSearch = ReturnType<typeof useLineSearch>;
 function findLines(segments: Segment[], items: TranslatedLines, query: string) {
   const wanted = query.toLowerCase();
   return [...segments.keys()].filter((index) =>
-    [segments[index]?.text, items[index]].some((text) =>
-      text?.toLowerCase().includes(wanted),
-    ),
+    [segments[index]?.text, items[index]].some((text) => text?.toLowerCase().includes(wanted)),
   );
 }
 
@@ -18,10 +16,7 @@ export function useLineSearch(segments: Segment[], items?: TranslatedLines) {
   const [isOpen, setOpen] = useState(false);
   const [query, setQuery] = useState("");
   const [steps, setSteps] = useState(0);
-  const hits = useMemo(
-    () => (query ? findLines(segments, items ?? [], query) : []),
-    [segments, items, query],
-  );
+  const hits = useMemo(() => (query ? findLines(segments, items ?? [], query) : []), [segments, items, query]);
   const place = Math.min(steps, hits.length - 1);
 
   function open() {
@@ -36,8 +31,7 @@ export function useLineSearch(segments: Segment[], items?: TranslatedLines) {
   }
 
   const openOnShortcut = useEffectEvent((event: KeyboardEvent) => {
-    if (!(event.ctrlKey || event.metaKey) || event.key.toLowerCase() !== "f")
-      return;
+    if (!(event.ctrlKey || event.metaKey) || event.key.toLowerCase() !== "f") return;
     event.preventDefault();
     open();
   });
@@ -59,8 +53,7 @@ export function useLineSearch(segments: Segment[], items?: TranslatedLines) {
     open,
     change,
     step(direction: 1 | -1) {
-      if (hits.length > 0)
-        setSteps((place + direction + hits.length) % hits.length);
+      if (hits.length > 0) setSteps((place + direction + hits.length) % hits.length);
     },
     close() {
       change("");

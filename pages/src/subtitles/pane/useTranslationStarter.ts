@@ -3,18 +3,12 @@ import { errorText } from "../../bridge/errors";
 import type { Episode, Transcript } from "../../bridge/records";
 import { useCanUseModel } from "../../state/canUseModel";
 import { stopTranslation } from "../translation/runs";
-import {
-  retranslateWithModel,
-  translateEpisode,
-} from "../translation/translateEpisode";
+import { retranslateWithModel, translateEpisode } from "../translation/translateEpisode";
 
 export type TranslationStarter = ReturnType<typeof useTranslationStarter>;
 
 /** What the user can do about the translation, and why the last start failed. */
-export function useTranslationStarter(
-  episode: Episode,
-  transcript: Transcript,
-) {
+export function useTranslationStarter(episode: Episode, transcript: Transcript) {
   const [error, setError] = useState<string>();
   const modelUsable = useCanUseModel("translate") ?? false;
 

@@ -21,10 +21,7 @@ interface Entry {
 }
 
 const modelLabel = (model: AsrModelInfo) =>
-  joinFacts(
-    translate(model.name),
-    !model.installed && formatSize(modelBytes(model)),
-  );
+  joinFacts(translate(model.name), !model.installed && formatSize(modelBytes(model)));
 
 export function EngineSelect({ prompt, onSelect, ...rest }: Props) {
   const { models, model, cloud } = useEngineChoice();
@@ -32,22 +29,11 @@ export function EngineSelect({ prompt, onSelect, ...rest }: Props) {
   const present = cloud ? `cloud:${cloud.id}` : `local:${model?.id}`;
 
   const local: Entry[] = models
-    .filter(
-      (each) =>
-        each.id === "qwen3-asr" || each.installed || (!cloud && each === model),
-    )
-    .map((each) => ({
-      value: `local:${each.id}`,
-      label: modelLabel(each),
-      engine: localEngine(each),
-    }));
+    .filter((each) => each.id === "qwen3-asr" || each.installed || (!cloud && each === model))
+    .map((each) => ({ value: `local:${each.id}`, label: modelLabel(each), engine: localEngine(each) }));
   const remote: Entry[] = services
     .filter((each) => featuredCloudAsr.includes(each.id) || each === cloud)
-    .map(({ id, name }) => ({
-      value: `cloud:${id}`,
-      label: translate(name),
-      engine: { asrEngine: id },
-    }));
+    .map(({ id, name }) => ({ value: `cloud:${id}`, label: translate(name), engine: { asrEngine: id } }));
 
   function choose(chosen: string) {
     const entry = [...local, ...remote].find(({ value }) => value === chosen);
@@ -71,11 +57,7 @@ export function EngineSelect({ prompt, onSelect, ...rest }: Props) {
   }
 
   return (
-    <select
-      {...rest}
-      value={prompt ? "" : present}
-      onChange={(event) => choose(event.target.value)}
-    >
+    <select {...rest} value={prompt ? "" : present} onChange={(event) => choose(event.target.value)}>
       {prompt && (
         <option value="" disabled>
           {prompt}

@@ -10,13 +10,7 @@ import { Skeleton } from "../../ui/Loading";
 import { ProgressBar } from "../../ui/ProgressBar";
 import { StatusLine, StatusText } from "../lines/StatusLine";
 import { useEntry } from "../transcriptStore";
-import {
-  downloadedShare,
-  type ModelProgress,
-  modelDownload,
-  reloadModels,
-  useModels,
-} from "./modelDownload";
+import { downloadedShare, type ModelProgress, modelDownload, reloadModels, useModels } from "./modelDownload";
 import { OfferCard } from "./OfferCard";
 import { TranscriptionProgress } from "./TranscriptionProgress";
 import { clearTranscription } from "./transcription";
@@ -37,10 +31,8 @@ export function GenerationCard({ episode }: { episode: Episode }) {
 
   if (searching) return <Searching />;
   if (downloading) return <ModelDownloadCard progress={downloading} />;
-  if (run?.stage === "error")
-    return <FailureCard episodeId={episode.id} error={run.message ?? ""} />;
-  if (run && run.stage !== "done")
-    return <TranscriptionProgress episode={episode} run={run} />;
+  if (run?.stage === "error") return <FailureCard episodeId={episode.id} error={run.message ?? ""} />;
+  if (run && run.stage !== "done") return <TranscriptionProgress episode={episode} run={run} />;
   return <OfferCard episode={episode} />;
 }
 
@@ -74,9 +66,7 @@ function ModelDownloadCard({ progress }: { progress: ModelProgress }) {
       <div className="generation-download">
         <ProgressBar share={Math.max(0.02, share)} />
         <small>{Math.round(share * 100)}%</small>
-        {total && (
-          <small>{`${formatSize(received)} / ${formatSize(total)}`}</small>
-        )}
+        {total && <small>{`${formatSize(received)} / ${formatSize(total)}`}</small>}
       </div>
       <Button small onClick={() => modelDownload.cancel(id)}>
         {translate("取消")}
@@ -85,16 +75,9 @@ function ModelDownloadCard({ progress }: { progress: ModelProgress }) {
   );
 }
 
-const withoutAddresses = (text: string) =>
-  text.replace(/(?:[:：]\s*)?https?:\/\/[^\s（）()]+/g, "");
+const withoutAddresses = (text: string) => text.replace(/(?:[:：]\s*)?https?:\/\/[^\s（）()]+/g, "");
 
-function FailureCard({
-  episodeId,
-  error,
-}: {
-  episodeId: string;
-  error: string;
-}) {
+function FailureCard({ episodeId, error }: { episodeId: string; error: string }) {
   const message = errorMessage(error);
   return (
     <EmptyState

@@ -39,48 +39,28 @@ export function OfferCard({ episode }: { episode: Episode }) {
       title={translate("这集还没有字幕")}
       note={
         cloud
-          ? translate(
-              "用{name}生成，音频会上传到该服务，速度更快。生成后自动翻译成中文。",
-              { name },
-            )
-          : translate(
-              "用本机模型生成，音频只在这台电脑上处理。生成后自动翻译成中文。",
-            )
+          ? translate("用{name}生成，音频会上传到该服务，速度更快。生成后自动翻译成中文。", { name })
+          : translate("用本机模型生成，音频只在这台电脑上处理。生成后自动翻译成中文。")
       }
     >
       {lookup === "error" && (
         <p className="generation-warning">
-          {translate("节目自带的字幕没读到：{error}", {
-            error: errorMessage(lookupError),
-          })}
+          {translate("节目自带的字幕没读到：{error}", { error: errorMessage(lookupError) })}
         </p>
       )}
       {access === false ? (
         <>
-          <Button
-            variant="primary"
-            icon={KeyRound}
-            onClick={() => openSettings("asr")}
-          >
+          <Button variant="primary" icon={KeyRound} onClick={() => openSettings("asr")}>
             {translate("先填写 API Key")}
           </Button>
-          <p className="generation-hint">
-            {translate("用{name}识别需要它的 API Key，填好就能开始", { name })}
-          </p>
+          <p className="generation-hint">{translate("用{name}识别需要它的 API Key，填好就能开始", { name })}</p>
         </>
       ) : (
-        <Button
-          variant="primary"
-          icon={Captions}
-          disabled={!model}
-          onClick={() => generateSubtitles(episode)}
-        >
+        <Button variant="primary" icon={Captions} disabled={!model} onClick={() => generateSubtitles(episode)}>
           {translate("生成字幕")}
         </Button>
       )}
-      {!cloud && model && !model.installed && (
-        <DownloadHint model={model} models={models} />
-      )}
+      {!cloud && model && !model.installed && <DownloadHint model={model} models={models} />}
       <EngineSettings />
     </EmptyState>
   );
@@ -88,40 +68,24 @@ export function OfferCard({ episode }: { episode: Episode }) {
 
 /** Somebody who is already listening should not have to ask. */
 function useAutomaticStart(episode: Episode, possible: boolean) {
-  const listening = useApp(
-    ({ current, playing }) => playing && current?.id === episode.id,
-  );
+  const listening = useApp(({ current, playing }) => playing && current?.id === episode.id);
   const untried = !useEntry("asr", episode.id);
   useEffect(() => {
-    if (possible && listening && untried && !startedEpisodes.has(episode.id))
-      generateSubtitles(episode);
+    if (possible && listening && untried && !startedEpisodes.has(episode.id)) generateSubtitles(episode);
   }, [episode, possible, listening, untried]);
 }
 
-function DownloadHint({
-  model,
-  models,
-}: {
-  model: AsrModelInfo;
-  models: AsrModelInfo[];
-}) {
+function DownloadHint({ model, models }: { model: AsrModelInfo; models: AsrModelInfo[] }) {
   const installed = models.filter((each) => each.installed);
   const other = installed.find(({ from }) => !from) ?? installed[0];
   const name = translate(other?.name ?? "");
   return (
     <div className="generation-hint">
-      <p>
-        {translate("第一次会先下载识别模型（约 {size}），之后不用再下载", {
-          size: formatSize(modelBytes(model)),
-        })}
-      </p>
+      <p>{translate("第一次会先下载识别模型（约 {size}），之后不用再下载", { size: formatSize(modelBytes(model)) })}</p>
       {other && (
         <Button small variant="link" onClick={() => choose(localEngine(other))}>
           {other.from
-            ? translate("改用{app}里已有的 {name}，不用下载", {
-                app: translate(other.from),
-                name,
-              })
+            ? translate("改用{app}里已有的 {name}，不用下载", { app: translate(other.from), name })
             : translate("改用已下载的 {name}", { name })}
         </Button>
       )}
@@ -134,13 +98,7 @@ function EngineSettings() {
   const selectId = useId();
   return (
     <>
-      <Button
-        small
-        variant="ghost"
-        className="generation-toggle"
-        aria-expanded={open}
-        onClick={() => setOpen(!open)}
-      >
+      <Button small variant="ghost" className="generation-toggle" aria-expanded={open} onClick={() => setOpen(!open)}>
         {translate("识别设置")}
         <ChevronDown size={14} />
       </Button>
@@ -150,11 +108,7 @@ function EngineSettings() {
           <EngineSelect id={selectId} onSelect={choose} />
         </div>
       )}
-      {!open && new Date().getHours() < 5 && (
-        <p className="generation-hint">
-          {translate("夜深了，听完这期早点休息")}
-        </p>
-      )}
+      {!open && new Date().getHours() < 5 && <p className="generation-hint">{translate("夜深了，听完这期早点休息")}</p>}
     </>
   );
 }

@@ -40,10 +40,7 @@ export function TranscriptionProgress({ episode, run }: Props) {
     <>
       <StatusLine>
         <StatusText
-          text={joinFacts(
-            activity(run, episode.duration),
-            `${Math.round(run.progress * 100)}%`,
-          )}
+          text={joinFacts(activity(run, episode.duration), `${Math.round(run.progress * 100)}%`)}
           progress={run.progress}
         >
           <EngineSelect
@@ -54,28 +51,17 @@ export function TranscriptionProgress({ episode, run }: Props) {
             disabled={stopping}
             onSelect={(engine) => switchTo(engine).catch(notifyError)}
           />
-          <Button
-            small
-            busy={stopping}
-            onClick={() => stop().catch(notifyError)}
-          >
+          <Button small busy={stopping} onClick={() => stop().catch(notifyError)}>
             {translate("取消")}
           </Button>
         </StatusText>
       </StatusLine>
-      {run.live.length > 0 ? (
-        <LiveLines episodeId={episode.id} live={run.live} />
-      ) : (
-        <Waiting stage={run.stage} />
-      )}
+      {run.live.length > 0 ? <LiveLines episodeId={episode.id} live={run.live} /> : <Waiting stage={run.stage} />}
     </>
   );
 }
 
-function activity(
-  { message, stage, progress }: Transcription,
-  duration: number | null,
-) {
+function activity({ message, stage, progress }: Transcription, duration: number | null) {
   if (message) return translateMessage(message);
   if (stage === "download") return translate("正在获取音频");
   if (!duration) return translate("正在识别");
@@ -86,13 +72,7 @@ function activity(
 }
 
 /** They follow the playback when there is one, else the recognition. */
-function LiveLines({
-  episodeId,
-  live,
-}: {
-  episodeId: string;
-  live: Segment[];
-}) {
+function LiveLines({ episodeId, live }: { episodeId: string; live: Segment[] }) {
   const active = useActiveLine(episodeId, live);
   const playing = useApp((state) => state.playing);
   const lines = useMemo(() => [...live.keys()], [live]);
@@ -129,9 +109,7 @@ function Waiting({ stage }: Pick<Transcription, "stage">) {
     <div className="empty-state">
       <Illustration drawing={stage === "download" ? "tray" : "subtitles"} />
       <p className="empty-state-note">
-        {stage === "download"
-          ? translate("先把音频取回来，马上开始听写")
-          : whenRecognising}
+        {stage === "download" ? translate("先把音频取回来，马上开始听写") : whenRecognising}
       </p>
     </div>
   );

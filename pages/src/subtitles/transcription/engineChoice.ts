@@ -8,13 +8,9 @@ import { modelDownload, modelStore, useModels } from "./modelDownload";
 import { chosenCloudService, startTranscription } from "./transcription";
 
 /** The settings that pick a way of recognition. */
-export type Engine = Pick<AppSettings, "asrEngine"> &
-  Partial<Pick<AppSettings, "asrModel">>;
+export type Engine = Pick<AppSettings, "asrEngine"> & Partial<Pick<AppSettings, "asrModel">>;
 
-export const localEngine = ({ id }: AsrModelInfo): Engine => ({
-  asrEngine: "local",
-  asrModel: id,
-});
+export const localEngine = ({ id }: AsrModelInfo): Engine => ({ asrEngine: "local", asrModel: id });
 
 const chosenModel = (models: AsrModelInfo[], { asrModel }: AppSettings) =>
   models.find(({ id }) => id === asrModel) ?? models[0];
@@ -53,7 +49,6 @@ export async function generateSubtitles(episode: Episode) {
   const firstStart = !startedEpisodes.has(episode.id);
   startedEpisodes.add(episode.id);
   const ready = chosenCloudService(settings) || model.installed;
-  if (ready || (await modelDownload.start(model.id)))
-    await startTranscription(episode, model.id, settings.asrLanguage);
+  if (ready || (await modelDownload.start(model.id))) await startTranscription(episode, model.id, settings.asrLanguage);
   else if (firstStart) startedEpisodes.delete(episode.id);
 }

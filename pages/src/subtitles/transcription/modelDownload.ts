@@ -17,11 +17,9 @@ export const modelStore = createStore<{
 
 export const useModels = () => useStore(modelStore);
 
-export const reloadModels = () =>
-  api.asrModels().then((models) => modelStore.setState({ models }), ignore);
+export const reloadModels = () => api.asrModels().then((models) => modelStore.setState({ models }), ignore);
 
-export const downloadedShare = ({ received, total }: ModelProgress) =>
-  total ? received / total : 0;
+export const downloadedShare = ({ received, total }: ModelProgress) => (total ? received / total : 0);
 
 export const modelBytes = ({ sizeMb }: AsrModelInfo) => sizeMb * 2 ** 20;
 
@@ -40,16 +38,11 @@ export const modelDownload = {
   /** Whether the model arrived. A failure is shown here. */
   async start(id: string): Promise<boolean> {
     try {
-      await download(id, true).catch((error) =>
-        wasCancelled(error) ? Promise.reject(error) : download(id, false),
-      );
+      await download(id, true).catch((error) => (wasCancelled(error) ? Promise.reject(error) : download(id, false)));
       await reloadModels();
       return true;
     } catch (error) {
-      if (!wasCancelled(error))
-        notify(
-          translate("模型下载失败：{error}", { error: errorMessage(error) }),
-        );
+      if (!wasCancelled(error)) notify(translate("模型下载失败：{error}", { error: errorMessage(error) }));
       return false;
     } finally {
       modelStore.setState({ downloading: null });

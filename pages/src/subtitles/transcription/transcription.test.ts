@@ -5,11 +5,7 @@ import { installFakeTranscripts } from "../../testing/fakeTranscripts";
 import { anEpisode } from "../../testing/records";
 import { entryOf } from "../transcriptStore";
 import { modelDownload, modelStore } from "./modelDownload";
-import {
-  cancelTranscription,
-  followTranscriptions,
-  startTranscription,
-} from "./transcription";
+import { cancelTranscription, followTranscriptions, startTranscription } from "./transcription";
 
 const { shell } = installFakeTranscripts();
 const state = () => entryOf("asr", "episode");
@@ -22,8 +18,7 @@ function startJob() {
   return { ...job, ended: startTranscription(anEpisode(), "base", "auto") };
 }
 
-const report = (payload: object) =>
-  shell.emit("asr", { episodeId: "episode", progress: 0, ...payload });
+const report = (payload: object) => shell.emit("asr", { episodeId: "episode", progress: 0, ...payload });
 
 test("a failed transcription keeps what it had recognised", async () => {
   const job = startJob();
@@ -32,12 +27,7 @@ test("a failed transcription keeps what it had recognised", async () => {
   report({ stage: "segment", segment });
   job.reject("识别失败");
   await job.ended;
-  expect(state()).toEqual({
-    stage: "error",
-    progress: 0.4,
-    live: [segment],
-    message: "识别失败",
-  });
+  expect(state()).toEqual({ stage: "error", progress: 0.4, live: [segment], message: "识别失败" });
 });
 
 test("a cancelled run that does not end is cleared after eight seconds, and its late end shows no failure", async () => {
@@ -56,25 +46,12 @@ test("a cancelled run that does not end is cleared after eight seconds, and its 
 
 test.each([
   { failures: ["连不上"], mirrors: [true, false], arrives: true, toast: null },
-  {
-    failures: ["连不上", "超时"],
-    mirrors: [true, false],
-    arrives: false,
-    toast: "模型下载失败：超时",
-  },
+  { failures: ["连不上", "超时"], mirrors: [true, false], arrives: false, toast: "模型下载失败：超时" },
   { failures: ["已取消"], mirrors: [true], arrives: false, toast: null },
-])(
-  "a model download that meets $failures",
-  async ({ failures, mirrors, arrives, toast }) => {
-    shell.answer(
-      "download_model",
-      () => failures[0] && Promise.reject(failures.shift()),
-    );
-    expect(await modelDownload.start("base")).toBe(arrives);
-    expect(
-      shell.callsOf("download_model").map(({ mirrorFirst }) => mirrorFirst),
-    ).toEqual(mirrors);
-    expect(appStore.getState().toast).toBe(toast);
-    expect(modelStore.getState().downloading).toBeNull();
-  },
-);
+])("a model download that meets $failures", async ({ failures, mirrors, arrives, toast }) => {
+  shell.answer("download_model", () => failures[0] && Promise.reject(failures.shift()));
+  expect(await modelDownload.start("base")).toBe(arrives);
+  expect(shell.callsOf("download_model").map(({ mirrorFirst }) => mirrorFirst)).toEqual(mirrors);
+  expect(appStore.getState().toast).toBe(toast);
+  expect(modelStore.getState().downloading).toBeNull();
+});

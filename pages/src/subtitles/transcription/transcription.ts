@@ -37,16 +37,10 @@ export const followTranscriptions = () =>
 export const chosenCloudService = ({ asrEngine, cloudAsr }: AppSettings) =>
   asrEngine === "local" ? undefined : cloudAsr[asrEngine];
 
-export function startTranscription(
-  { id }: Episode,
-  model: string,
-  language: string,
-): Promise<void> {
+export function startTranscription({ id }: Episode, model: string, language: string): Promise<void> {
   setEntry("asr", id, justStarted);
   const cloud = chosenCloudService(currentSettings());
-  const run = replaceTranscript(id, () =>
-    api.transcribe(id, model, language, cloud),
-  ).then(
+  const run = replaceTranscript(id, () => api.transcribe(id, model, language, cloud)).then(
     () => void reloadShows().catch(ignore),
     (error) => {
       const message = errorText(error);
@@ -58,15 +52,11 @@ export function startTranscription(
   return run;
 }
 
-export const clearTranscription = (episodeId: string) =>
-  setEntry("asr", episodeId, undefined);
+export const clearTranscription = (episodeId: string) => setEntry("asr", episodeId, undefined);
 
 /** Waits for the job to end, so that its last events bring nothing back and the next job is not refused. */
 export async function cancelTranscription(episodeId: string) {
   await api.cancelJob(episodeId);
-  await Promise.race([
-    runs.get(episodeId),
-    new Promise((resolve) => setTimeout(resolve, cancellationPatienceMs)),
-  ]);
+  await Promise.race([runs.get(episodeId), new Promise((resolve) => setTimeout(resolve, cancellationPatienceMs))]);
   clearTranscription(episodeId);
 }

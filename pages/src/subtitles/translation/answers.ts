@@ -18,8 +18,7 @@ function listedEntries(answer: string): unknown[] {
   }
 }
 
-const wholeEntry =
-  /\{\s*"id"\s*:\s*\d+\s*,\s*"text"\s*:\s*"(?:[^"\\]|\\.)*"\s*\}/g;
+const wholeEntry = /\{\s*"id"\s*:\s*\d+\s*,\s*"text"\s*:\s*"(?:[^"\\]|\\.)*"\s*\}/g;
 
 /** The lines that were asked for and can be read. An answer that breaks off still yields those before the break. */
 export function parseTranslations(answer: string, ids: number[]): Lines {
@@ -30,21 +29,14 @@ export function parseTranslations(answer: string, ids: number[]): Lines {
     if (ids.includes(id) && !lines.has(id)) lines.set(id, text.trim());
   }
   listedEntries(answer).forEach(take);
-  if (lines.size < ids.length)
-    answer.match(wholeEntry)?.map(parseJson).forEach(take);
+  if (lines.size < ids.length) answer.match(wholeEntry)?.map(parseJson).forEach(take);
   return lines;
 }
 
-const fullWidthMarks: Record<string, string> = {
-  ".": "。",
-  "?": "？",
-  "!": "！",
-};
+const fullWidthMarks: Record<string, string> = { ".": "。", "?": "？", "!": "！" };
 
 /** Models tend to drop the mark that ends a sentence. */
 export function repairPunctuation(source: string, translation: string) {
   const [, mark = ""] = /([.?!])["'”’)]*$/.exec(source.trim()) ?? [];
-  return /[\p{L}\p{N}）)」”]$/u.test(translation)
-    ? translation + (fullWidthMarks[mark] ?? "")
-    : translation;
+  return /[\p{L}\p{N}）)」”]$/u.test(translation) ? translation + (fullWidthMarks[mark] ?? "") : translation;
 }

@@ -9,10 +9,7 @@ interface Question {
 }
 
 /** Resolves with the model's raw answer, which is JSON only if it did as it was told. */
-export const askForJson = (
-  provider: Provider,
-  { material, ...question }: Question,
-) =>
+export const askForJson = (provider: Provider, { material, ...question }: Question) =>
   llmRequest({
     ...question,
     provider,

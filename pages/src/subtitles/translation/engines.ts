@@ -32,11 +32,9 @@ export async function modelEngine(
   let context = await readContext(episode.id);
   return {
     limits: limitsFor(provider),
-    preparation: episodeContext(episode, transcript, provider, signal).then(
-      (prepared) => {
-        context = prepared;
-      },
-    ),
+    preparation: episodeContext(episode, transcript, provider, signal).then((prepared) => {
+      context = prepared;
+    }),
     translate: (batch) =>
       translateBatch(provider, transcript.segments, batch, {
         title: episode.title,

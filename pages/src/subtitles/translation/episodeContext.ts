@@ -1,22 +1,11 @@
 import { api } from "../../bridge/api";
 import { ignore } from "../../bridge/errors";
-import type {
-  Episode,
-  Provider,
-  Segment,
-  Transcript,
-} from "../../bridge/records";
+import type { Episode, Provider, Segment, Transcript } from "../../bridge/records";
 import { currentSettings } from "../../state/appStore";
 import { truncate } from "../../ui/text";
 import { extractJson } from "./answers";
 import { askForJson } from "./askForJson";
-import {
-  asContext,
-  type EpisodeContextBlob,
-  readContext,
-  type Term,
-  writeContext,
-} from "./glossary";
+import { asContext, type EpisodeContextBlob, readContext, type Term, writeContext } from "./glossary";
 import { preparationInstruction } from "./instructions";
 
 /** The stored context while it still fits, else one that the model prepares. It never fails: a glossary is only a help. */
@@ -28,21 +17,14 @@ export async function episodeContext(
 ): Promise<EpisodeContextBlob | undefined> {
   const { id, title, showTitle } = episode;
   const notes = await notesOf(episode);
-  const basis = [provider.model, title, notes.length, segments.length].join(
-    "|",
-  );
+  const basis = [provider.model, title, notes.length, segments.length].join("|");
   const stored = await readContext(id);
   if (stored?.basis === basis) return stored;
 
   try {
     const answer = await askForJson(provider, {
       system: preparationInstruction,
-      material: {
-        title,
-        show: showTitle ?? "",
-        notes: cleanNotes(notes),
-        transcriptStart: transcriptStart(segments),
-      },
+      material: { title, show: showTitle ?? "", notes: cleanNotes(notes), transcriptStart: transcriptStart(segments) },
       maxTokens: 6000,
       signal,
     });
@@ -64,9 +46,7 @@ export async function episodeContext(
 }
 
 async function notesOf({ id, notes }: Episode) {
-  const full = currentSettings().useShowNotes
-    ? await api.fullNotes(id).catch(ignore)
-    : null;
+  const full = currentSettings().useShowNotes ? await api.fullNotes(id).catch(ignore) : null;
   return full ?? notes ?? "";
 }
 
@@ -93,8 +73,6 @@ function transcriptStart(segments: Segment[]) {
 function mergeTerms(stored: Term[], prepared: Term[]): Term[] {
   const own = stored.filter(({ user }) => user);
   const taken = new Set(own.map(({ src }) => src.toLowerCase()));
-  const others = prepared
-    .filter(({ src }) => !taken.has(src.toLowerCase()))
-    .map(({ src, zh }) => ({ src, zh }));
+  const others = prepared.filter(({ src }) => !taken.has(src.toLowerCase())).map(({ src, zh }) => ({ src, zh }));
   return [...own, ...others].slice(0, Math.max(30, own.length));
 }

@@ -1,11 +1,5 @@
 import { ignore } from "../../bridge/errors";
-import {
-  asList,
-  asRecord,
-  isRecord,
-  readJsonBlob,
-  writeJsonBlob,
-} from "../../state/storage";
+import { asList, asRecord, isRecord, readJsonBlob, writeJsonBlob } from "../../state/storage";
 
 export interface Speaker {
   name: string;
@@ -29,8 +23,7 @@ export interface EpisodeContextBlob {
   basis?: string;
 }
 
-const asText = (value: unknown) =>
-  typeof value === "string" ? value.trim() : "";
+const asText = (value: unknown) => (typeof value === "string" ? value.trim() : "");
 
 /** What is usable of a stored context or of a model's answer. */
 export function asContext(value: unknown): EpisodeContextBlob {
@@ -39,19 +32,11 @@ export function asContext(value: unknown): EpisodeContextBlob {
     summary: asText(summary),
     speakers: asList(speakers)
       .map(asRecord)
-      .map(({ name, zh, role }) => ({
-        name: asText(name),
-        zh: asText(zh),
-        role: asText(role),
-      }))
+      .map(({ name, zh, role }) => ({ name: asText(name), zh: asText(zh), role: asText(role) }))
       .filter(({ name }) => name),
     terms: asList(terms)
       .map(asRecord)
-      .map(({ src, zh, user }) => ({
-        src: asText(src),
-        zh: asText(zh),
-        user: user === true || undefined,
-      }))
+      .map(({ src, zh, user }) => ({ src: asText(src), zh: asText(zh), user: user === true || undefined }))
       .filter(({ src, zh }) => src && zh),
     basis: typeof basis === "string" ? basis : undefined,
   };

@@ -19,13 +19,9 @@ const large = { lines: 40, characters: 4000, before: 4, after: 2 };
 /** Without a provider, those of the public endpoint. */
 export function limitsFor(provider?: ProviderEntry): Limits {
   if (!provider) return { ...usual, parallel: { start: 2, maximum: 2 } };
-  if (provider.group === "local")
-    return { ...small, parallel: { start: 1, maximum: 1 } };
-  if (provider.protocol === "cli")
-    return { ...large, parallel: { start: 2, maximum: 2 } };
-  if (provider.protocol === "anthropic")
-    return { ...roomy, parallel: { start: 2, maximum: 4 } };
-  if (/deepseek/i.test(`${provider.id} ${provider.baseUrl}`))
-    return { ...roomy, parallel: { start: 4, maximum: 6 } };
+  if (provider.group === "local") return { ...small, parallel: { start: 1, maximum: 1 } };
+  if (provider.protocol === "cli") return { ...large, parallel: { start: 2, maximum: 2 } };
+  if (provider.protocol === "anthropic") return { ...roomy, parallel: { start: 2, maximum: 4 } };
+  if (/deepseek/i.test(`${provider.id} ${provider.baseUrl}`)) return { ...roomy, parallel: { start: 4, maximum: 6 } };
   return { ...usual, parallel: { start: 3, maximum: 6 } };
 }

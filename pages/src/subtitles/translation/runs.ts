@@ -12,14 +12,10 @@ interface Run {
 const runs = new Map<string, Run>();
 const replacements = new Set<{ episodeId: string }>();
 
-export const isBeingReplaced = (episodeId: string) =>
-  [...replacements].some((each) => each.episodeId === episodeId);
+export const isBeingReplaced = (episodeId: string) => [...replacements].some((each) => each.episodeId === episodeId);
 
 /** Does nothing while the episode has a run already or is getting a new transcript. */
-export async function runAlone(
-  episodeId: string,
-  work: (controller: AbortController) => Promise<void>,
-) {
+export async function runAlone(episodeId: string, work: (controller: AbortController) => Promise<void>) {
   if (runs.has(episodeId) || isBeingReplaced(episodeId)) return;
   const controller = new AbortController();
   const run = work(controller).finally(() => runs.delete(episodeId));
@@ -35,10 +31,7 @@ export async function stopTranslation(episodeId: string) {
 }
 
 /** Shows the transcript that `produce` has the program store in place of the present one. */
-export async function replaceTranscript(
-  episodeId: string,
-  produce: () => Promise<Transcript>,
-) {
+export async function replaceTranscript(episodeId: string, produce: () => Promise<Transcript>) {
   const replacement = { episodeId };
   replacements.add(replacement);
   let transcript: Transcript;

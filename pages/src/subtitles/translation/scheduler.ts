@@ -56,12 +56,9 @@ class Scheduler {
   /** An aborted job ends at once: a request that cannot be taken back is left to finish unheard. */
   async run(): Promise<Outcome> {
     const { signal, queue, running } = this;
-    const aborted = new Promise((resolve) =>
-      signal.addEventListener("abort", resolve),
-    );
+    const aborted = new Promise((resolve) => signal.addEventListener("abort", resolve));
     this.startBatches(1);
-    if (queue.length > 0 && !signal.aborted)
-      await Promise.race([this.job.preparation, aborted]);
+    if (queue.length > 0 && !signal.aborted) await Promise.race([this.job.preparation, aborted]);
     while (!signal.aborted && queue.length + running.size > 0) {
       this.startBatches(this.parallel);
       await Promise.race([...running, aborted]);
@@ -74,9 +71,7 @@ class Scheduler {
     while (running.size < slots && queue.length > 0 && !signal.aborted) {
       const nearest = nearestBatch(queue, job.segments, job.position());
       const [batch = []] = queue.splice(nearest, 1);
-      const attempt: Promise<unknown> = this.attempt(batch).then(() =>
-        running.delete(attempt),
-      );
+      const attempt: Promise<unknown> = this.attempt(batch).then(() => running.delete(attempt));
       running.add(attempt);
     }
   }
@@ -95,10 +90,7 @@ class Scheduler {
     this.retryLines(batch.filter((index) => !lines.has(index)));
     this.retries = 0;
     if (++this.successes % successesPerSpeedUp === 0)
-      this.parallel = Math.min(
-        this.parallel + 1,
-        this.job.limits.parallel.maximum,
-      );
+      this.parallel = Math.min(this.parallel + 1, this.job.limits.parallel.maximum);
   }
 
   private retryLines(missing: number[]) {
@@ -114,12 +106,9 @@ class Scheduler {
 
   private async fail(batch: Batch, error: string) {
     this.outcome.lastError = error;
-    if (rateLimit.test(error) && this.retries < rateLimitRetries)
-      await this.backOff(batch);
-    else if (rateLimit.test(error) || hopeless.test(error))
-      this.job.controller.abort();
-    else if (batch.length >= smallestSplitBatch)
-      this.queue.push(...inGroupsOf(Math.ceil(batch.length / 2), batch));
+    if (rateLimit.test(error) && this.retries < rateLimitRetries) await this.backOff(batch);
+    else if (rateLimit.test(error) || hopeless.test(error)) this.job.controller.abort();
+    else if (batch.length >= smallestSplitBatch) this.queue.push(...inGroupsOf(Math.ceil(batch.length / 2), batch));
     else this.outcome.failed += batch.length;
   }
 

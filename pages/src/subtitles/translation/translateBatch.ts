@@ -24,11 +24,7 @@ export async function translateBatch(
 ): Promise<Lines> {
   const { signal } = options;
   const textOf = (id: number) => segments[id]?.text ?? "";
-  const { contextBefore, contextAfter } = surroundings(
-    provider,
-    segments,
-    batch,
-  );
+  const { contextBefore, contextAfter } = surroundings(provider, segments, batch);
 
   async function ask(instruction: string, material: object, ids: number[]) {
     const system = `${instruction}\n\n${episodeHeader(options)}`;
@@ -44,11 +40,7 @@ export async function translateBatch(
 
   function polish(drafts: Lines) {
     const ids = batch.filter((id) => drafts.has(id));
-    const lines = ids.map((id) => ({
-      id,
-      original: textOf(id),
-      draft: drafts.get(id),
-    }));
+    const lines = ids.map((id) => ({ id, original: textOf(id), draft: drafts.get(id) }));
     return ask(polishingInstruction, { lines }, ids);
   }
 
@@ -62,24 +54,15 @@ export async function translateBatch(
   if (lines.size === 0) throw new Error("译文不完整");
 
   const missing = batch.filter((id) => !lines.has(id));
-  if (missing.length > 0)
-    for (const [id, text] of await translate(missing).catch(keepFinished))
-      lines.set(id, text);
+  if (missing.length > 0) for (const [id, text] of await translate(missing).catch(keepFinished)) lines.set(id, text);
 
-  for (const [id, text] of lines)
-    lines.set(id, repairPunctuation(textOf(id), text));
+  for (const [id, text] of lines) lines.set(id, repairPunctuation(textOf(id), text));
 
-  if (options.polish)
-    for (const [id, text] of await polish(lines).catch(keepFinished))
-      if (text) lines.set(id, text);
+  if (options.polish) for (const [id, text] of await polish(lines).catch(keepFinished)) if (text) lines.set(id, text);
   return lines;
 }
 
-function surroundings(
-  provider: ProviderEntry,
-  segments: Segment[],
-  batch: Batch,
-) {
+function surroundings(provider: ProviderEntry, segments: Segment[], batch: Batch) {
   const { before, after } = limitsFor(provider);
   const start = Math.min(...batch);
   const end = Math.max(...batch) + 1;
@@ -88,10 +71,7 @@ function surroundings(
       .slice(Math.max(0, from), to)
       .map(({ text }) => text)
       .join(" ");
-  return {
-    contextBefore: textBetween(start - before, start),
-    contextAfter: textBetween(end, end + after),
-  };
+  return { contextBefore: textBetween(start - before, start), contextAfter: textBetween(end, end + after) };
 }
 
 function episodeHeader({ title, show, context }: Options): string {

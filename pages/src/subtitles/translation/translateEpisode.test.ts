@@ -8,12 +8,7 @@ import { startTranscription } from "../transcription/transcription";
 import { entryOf, showTranscript } from "../transcriptStore";
 import { saveUserTerms } from "./glossary";
 import { polishingInstruction, preparationInstruction } from "./instructions";
-import {
-  retranslateWithModel,
-  startAutoTranslation,
-  translateEpisode,
-  useCaptionTrack,
-} from "./translateEpisode";
+import { retranslateWithModel, startAutoTranslation, translateEpisode, useCaptionTrack } from "./translateEpisode";
 
 const { shell, blobs } = installFakeTranscripts();
 const episode = anEpisode({ notes: "<p>With Ada</p> https://example.com/x" });
@@ -26,25 +21,17 @@ function show(transcript: Transcript, items?: unknown[], engine?: string) {
   return transcript;
 }
 
-beforeEach(() =>
-  shell.answer("translate_texts", ({ texts }) =>
-    (texts as string[]).map((text) => `web ${text}`),
-  ),
-);
+beforeEach(() => shell.answer("translate_texts", ({ texts }) => (texts as string[]).map((text) => `web ${text}`)));
 
 interface Asked {
   system: string;
   lines: { id: number }[];
 }
 
-const entries = (ids: number[], text: string) =>
-  JSON.stringify({ t: ids.map((id) => ({ id, text })) });
+const entries = (ids: number[], text: string) => JSON.stringify({ t: ids.map((id) => ({ id, text })) });
 
 /** Sets up a model, and answers the list of the translation and polishing requests that it gets. */
-function connectModel(
-  answer = (ids: number[], _system: string) => entries(ids, "模型"),
-  glossary: object = {},
-) {
+function connectModel(answer = (ids: number[], _system: string) => entries(ids, "模型"), glossary: object = {}) {
   const asked: Asked[] = [];
   shell.answer("has_api_key", () => true);
   shell.answer("llm_chat", (request) => {
@@ -62,20 +49,8 @@ function connectModel(
 
 test.each([
   ["resumes its own engine's", "google", ["旧", "web line 1"], "google", 1],
-  [
-    "replaces another engine's",
-    "llm",
-    ["web line 0", "web line 1"],
-    "google",
-    1,
-  ],
-  [
-    "completes, but does not share, a shared",
-    "shared",
-    ["旧", "web line 1"],
-    "shared",
-    0,
-  ],
+  ["replaces another engine's", "llm", ["web line 0", "web line 1"], "google", 1],
+  ["completes, but does not share, a shared", "shared", ["旧", "web line 1"], "shared", 0],
 ])("a run %s translation", async (_, engine, items, after, shares) => {
   show(aTranscript(2), ["旧"], engine);
   await startAutoTranslation(episode);
@@ -90,10 +65,7 @@ test("a run that failed keeps its lines, shares nothing and waits for the user",
   await startAutoTranslation(episode);
   await startAutoTranslation(episode);
   expect(shell.callsOf("translate_texts")).toHaveLength(1);
-  expect(state()).toMatchObject({
-    items: ["旧", null, null],
-    error: "请检查网络",
-  });
+  expect(state()).toMatchObject({ items: ["旧", null, null], error: "请检查网络" });
   expect(shell.callsOf("share_translation")).toEqual([]);
 
   shell.answer("translate_texts", () => ["新"]);
@@ -104,29 +76,26 @@ test("a run that failed keeps its lines, shares nothing and waits for the user",
 test.each([
   ["use_youtube_track", () => useCaptionTrack(episode, "zh", false)],
   ["transcribe", () => startTranscription(episode, "base", "auto")],
-])(
-  "nothing of a run is stored beside the transcript that %s brings",
-  async (command, replace) => {
-    const old = show(aTranscript(48));
-    const late = deferred<string[]>();
-    const answers = [Array(24).fill("旧"), late.promise];
-    shell.answer("translate_texts", () => answers.shift());
-    const run = translateEpisode(episode, old);
-    await vi.waitFor(() => expect(state()?.items[0]).toBe("旧"));
+])("nothing of a run is stored beside the transcript that %s brings", async (command, replace) => {
+  const old = show(aTranscript(48));
+  const late = deferred<string[]>();
+  const answers = [Array(24).fill("旧"), late.promise];
+  shell.answer("translate_texts", () => answers.shift());
+  const run = translateEpisode(episode, old);
+  await vi.waitFor(() => expect(state()?.items[0]).toBe("旧"));
 
-    shell.answer(command, async () => {
-      blobs.clear();
-      // The program has the new transcript, and the page does not know yet.
-      late.resolve(Array(24).fill("迟"));
-      await Promise.all([run, translateEpisode(episode, old)]);
-      return aTranscript(["你好"], { language: "zh" });
-    });
-    await replace();
-    await translateEpisode(episode, old);
-    expect([...blobs]).toEqual([]);
-    expect(state()).toBeUndefined();
-  },
-);
+  shell.answer(command, async () => {
+    blobs.clear();
+    // The program has the new transcript, and the page does not know yet.
+    late.resolve(Array(24).fill("迟"));
+    await Promise.all([run, translateEpisode(episode, old)]);
+    return aTranscript(["你好"], { language: "zh" });
+  });
+  await replace();
+  await translateEpisode(episode, old);
+  expect([...blobs]).toEqual([]);
+  expect(state()).toBeUndefined();
+});
 
 test("a partial answer is followed up, and its lines outlive a failure of that", async () => {
   const answers = [entries([0, 1, 3, 9], "先"), null, entries([2], "后")];
@@ -136,11 +105,7 @@ test("a partial answer is followed up, and its lines outlive a failure of that",
     return answer;
   });
   await translateEpisode(episode, show(aTranscript(["A.", "b", "c", "d"])));
-  expect(asked.map(({ lines }) => lines.map(({ id }) => id))).toEqual([
-    [0, 1, 2, 3],
-    [2],
-    [2],
-  ]);
+  expect(asked.map(({ lines }) => lines.map(({ id }) => id))).toEqual([[0, 1, 2, 3], [2], [2]]);
   expect(asked[2]).toMatchObject({ contextBefore: "A. b", contextAfter: "d" });
   expect(stored("zh")).toEqual(["先。", "先", "后", "先"]);
   expect(shell.callsOf("share_translation")).toMatchObject([
@@ -188,13 +153,10 @@ test("the user's terms outrank prepared ones, and translating again uses them fr
 
   await saveUserTerms(episode.id, [{ src: "GPU", zh: "图形处理器" }]);
   await retranslateWithModel(episode, transcript);
-  expect(asked.slice(2).map(({ system }) => system.split("\n").at(-1))).toEqual(
-    ["GPU → 图形处理器", "GPU → 图形处理器"],
-  );
-  const preparations = shell
-    .callsOf("llm_chat")
-    .filter(({ system }) => system === preparationInstruction);
-  expect(preparations).toMatchObject([
-    { messages: [{ content: expect.stringContaining('"notes":"With Ada"') }] },
+  expect(asked.slice(2).map(({ system }) => system.split("\n").at(-1))).toEqual([
+    "GPU → 图形处理器",
+    "GPU → 图形处理器",
   ]);
+  const preparations = shell.callsOf("llm_chat").filter(({ system }) => system === preparationInstruction);
+  expect(preparations).toMatchObject([{ messages: [{ content: expect.stringContaining('"notes":"With Ada"') }] }]);
 });

@@ -15,21 +15,13 @@ import { loadTranslationState, TranslationRecord } from "./translationState";
 const adoptedEngines = ["youtube", "shared"];
 
 /** Translates the lines that lack a translation. With a forced engine it translates every line anew. */
-export const translateEpisode = (
-  episode: Episode,
-  transcript: Transcript,
-  forced?: "llm" | "google",
-) =>
+export const translateEpisode = (episode: Episode, transcript: Transcript, forced?: "llm" | "google") =>
   runAlone(episode.id, async (controller) => {
     const { id } = episode;
     const { segments } = transcript;
     const { signal } = controller;
-    const wantsModel = forced
-      ? forced === "llm"
-      : await canUseModel("translate");
-    const provider = wantsModel
-      ? providerFor(currentSettings(), "translate")
-      : undefined;
+    const wantsModel = forced ? forced === "llm" : await canUseModel("translate");
+    const provider = wantsModel ? providerFor(currentSettings(), "translate") : undefined;
     const chosen = provider ? "llm" : "google";
 
     if (entryOf("transcripts", id) !== transcript) return;
@@ -43,19 +35,11 @@ export const translateEpisode = (
     // Two engines' translations are never mixed.
     const resumes = !forced && (before.engine ?? engine) === engine;
     const items = resumes ? before.items : segments.map(() => null);
-    record.update({
-      items,
-      engine,
-      running: true,
-      failed: 0,
-      error: undefined,
-    });
+    record.update({ items, engine, running: true, failed: 0, error: undefined });
 
     try {
       const { failed, lastError } = await schedule({
-        ...(provider
-          ? await modelEngine(episode, transcript, provider, signal)
-          : webEngine(transcript)),
+        ...(provider ? await modelEngine(episode, transcript, provider, signal) : webEngine(transcript)),
         segments,
         items,
         controller,
@@ -70,8 +54,7 @@ export const translateEpisode = (
     }
 
     const complete = record.state?.items.includes(null) === false;
-    if (complete && !adopted && !signal.aborted)
-      api.shareTranslation(id, chosen, provider?.model ?? "").catch(ignore);
+    if (complete && !adopted && !signal.aborted) api.shareTranslation(id, chosen, provider?.model ?? "").catch(ignore);
   });
 
 function playingPosition(episodeId: string) {
@@ -79,10 +62,7 @@ function playingPosition(episodeId: string) {
   return current?.id === episodeId ? time : 0;
 }
 
-export async function retranslateWithModel(
-  episode: Episode,
-  transcript: Transcript,
-) {
+export async function retranslateWithModel(episode: Episode, transcript: Transcript) {
   await stopTranslation(episode.id);
   await translateEpisode(episode, transcript, "llm");
 }
@@ -96,20 +76,13 @@ export async function startAutoTranslation(episode: Episode) {
   try {
     await loadTranslationState(episode.id, transcript.segments.length);
     const { state } = record;
-    if (state?.items.includes(null) && !state.error)
-      await translateEpisode(episode, transcript);
+    if (state?.items.includes(null) && !state.error) await translateEpisode(episode, transcript);
   } catch (error) {
     record.update({ error: errorText(error) });
   }
 }
 
-export async function useCaptionTrack(
-  episode: Episode,
-  language: string,
-  auto: boolean,
-) {
-  await replaceTranscript(episode.id, () =>
-    api.pickYoutubeTrack(episode.id, language, auto),
-  );
+export async function useCaptionTrack(episode: Episode, language: string, auto: boolean) {
+  await replaceTranscript(episode.id, () => api.pickYoutubeTrack(episode.id, language, auto));
   startAutoTranslation(episode);
 }

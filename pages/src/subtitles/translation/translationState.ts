@@ -15,9 +15,7 @@ export async function loadTranslationState(episodeId: string, count: number) {
     readJsonBlob(episodeId, "zh").then(asList),
     api.getBlob(episodeId, "zh-engine"),
   ]);
-  const overtaken =
-    entryOf("translations", episodeId) ||
-    entryOf("transcripts", episodeId) !== transcript;
+  const overtaken = entryOf("translations", episodeId) || entryOf("transcripts", episodeId) !== transcript;
   if (overtaken) return;
   setEntry("translations", episodeId, {
     items: Array.from({ length: count }, (_, index) => {
@@ -47,8 +45,7 @@ export class TranslationRecord {
 
   update(changes: Partial<Translation>) {
     const { state } = this;
-    if (state)
-      setEntry("translations", this.episodeId, { ...state, ...changes });
+    if (state) setEntry("translations", this.episodeId, { ...state, ...changes });
   }
 
   merge(lines: Lines) {
@@ -56,10 +53,7 @@ export class TranslationRecord {
     this.update({ items: items.map((item, at) => lines.get(at) ?? item) });
     clearTimeout(this.pendingWrite);
     // The run's last write holds these lines too, and reports its failure.
-    this.pendingWrite = setTimeout(
-      () => this.write().catch(ignore),
-      writeDelayMs,
-    );
+    this.pendingWrite = setTimeout(() => this.write().catch(ignore), writeDelayMs);
   }
 
   /** The lines go with their engine's name, so that neither is ever found beside another's. */
