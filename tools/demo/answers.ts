@@ -4,6 +4,23 @@ import type { Cue } from "./recording";
 /** The first whose topic the question touches is given. "{word}" stands for the time at which the word is spoken. */
 const answers = [
   {
+    topic: /导读/,
+    english: `## In one sentence
+Honeybees share directions, and even make decisions, by dancing.
+
+## Timeline
+- {Welcome} **The puzzle**: giving directions in the dark, without words.
+- {dances} **The dance**: its angle, length and repeats describe the flowers.
+- {scouts} **The vote**: scouts check each site until enough agree.`,
+    chinese: `## 一句话总结
+蜜蜂用舞蹈指路，也用舞蹈做决定。
+
+## 时间线
+- {Welcome} **难题**：不靠语言，怎样在黑暗中指路。
+- {dances} **舞蹈**：角度、时长和次数描述了蜜源。
+- {scouts} **投票**：侦察蜂逐一查看，直到意见一致。`,
+  },
+  {
     topic: /swarm|home|vote|decide|agree|蜂群|新家|投票|决定/i,
     english: `They **vote by dancing** {scouts}.
 
@@ -35,7 +52,8 @@ A swarm uses the same dance to choose a new home {scouts}.`,
 
 /** Streams a prepared answer in the language of the question, at about the pace of a model. */
 export async function* answer(question: string, cues: Cue[]): AsyncIterable<string> {
-  const language = /\p{Script=Han}/u.test(question) ? "chinese" : "english";
+  // The request for a guide is always in Chinese, and names the language that it wants.
+  const language = /\p{Script=Han}/u.test(question) && !/English|英[文语]/.test(question) ? "chinese" : "english";
   const prepared = answers.find(({ topic }) => topic.test(question))?.[language] ?? "";
   const text = prepared.replace(/\{(\w+)\}/g, (_, word) => timestamp(cues, word));
   for (const piece of text.match(/.{1,4}/gs) ?? []) yield await sleep(25, piece);

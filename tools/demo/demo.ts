@@ -7,17 +7,16 @@ import { prepareLibrary } from "../../tests/e2e/support/library";
 import type { StandIn } from "../../tests/e2e/support/standIn";
 import { answer } from "./answers";
 import { record, webVtt } from "./recording";
-import { talk, translate } from "./talk";
+import { notes, talk, translate } from "./talk";
 
 /** Opens the window of a listener who follows the sample show and has connected a model. */
 export async function openDemo(home: Home, outside: StandIn, settings: object = {}): Promise<AppWindow> {
   const transcript = talk.map(([english]) => english);
   const { mp3, cues, seconds } = record(transcript);
-  const notes = "<p>How a honeybee gives directions in the dark, and how a swarm makes up its mind.</p>";
   const feed = servePodcast(outside, {
     title: "Small Wonders",
     description: "A minute on something you walk past every day.",
-    episodes: [{ title: "How Bees Give Directions", seconds, notes, transcript }],
+    episodes: [{ title: "How Bees Give Directions", seconds, notes: notes[0], transcript }],
   });
   // Speech and its timing take the place of the stand-in's tone and evenly spaced cues.
   outside.serve(new URL("1.mp3", feed).pathname, mp3, "audio/mpeg");

@@ -1,5 +1,12 @@
+type Passage = [english: string, chinese: string];
+
+export const notes: Passage = [
+  "How a honeybee gives directions in the dark, and how a swarm makes up its mind.",
+  "蜜蜂如何在黑暗中指路，蜂群又如何拿定主意。",
+];
+
 /** The sample episode: each sentence, and its Chinese translation. */
-export const talk: [english: string, chinese: string][] = [
+export const talk: Passage[] = [
   [
     "Welcome to Small Wonders, the show about things you walk past every day.",
     "欢迎收听《小小奇观》，我们聊聊那些你每天擦肩而过的事物。",
@@ -40,4 +47,4 @@ export const talk: [english: string, chinese: string][] = [
 
 /** A subtitle may hold more than one sentence. */
 export const translate = (line: string) =>
-  talk.reduce((text, [english, chinese]) => text.replace(english, chinese), line);
+  [notes, ...talk].reduce((text, [english, chinese]) => text.replace(english, chinese), line);
