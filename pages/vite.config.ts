@@ -5,9 +5,7 @@ export default defineConfig({
   plugins: [react()],
   // The CMake build passes its option of the same name on.
   define: {
-    __MAKER_DOMAIN__: JSON.stringify(
-      process.env.VORLANE_MAKER_DOMAIN ?? "brenik.example",
-    ),
+    __MAKER_DOMAIN__: JSON.stringify(process.env.VORLANE_MAKER_DOMAIN ?? "brenik.example"),
   },
   build: {
     outDir: "../build/pages",

@@ -35,34 +35,22 @@ const time = (seconds) => 50364 + Math.round(seconds * 50);
 const [low, high, absent] = [" low", " high", " absent"].map(word);
 
 // The decoder is a table of which token follows which, as [token, next, weight].
-const chain = (...tokens) =>
-  tokens.slice(1).map((next, index) => [tokens[index], next, 1]);
+const chain = (...tokens) => tokens.slice(1).map((next, index) => [tokens[index], next, 1]);
 const steps = [
   ...chain(start, german),
   ...chain(transcribe, time(0), ...[" The", " tone", " is"].map(word)),
   ...chain(word(" is"), low, word(".")),
   ...chain(word(" is"), high, word(".")),
   [word(" is"), absent, 1.002], // wins unless the encoder hears a tone
-  ...chain(
-    absent,
-    word("."),
-    time(5),
-    time(5.02),
-    ...words.slice(-5).map(word),
-    time(10),
-    end,
-  ),
+  ...chain(absent, word("."), time(5), time(5.02), ...words.slice(-5).map(word), time(10), end),
 ];
 // Each token that occurs has an axis of its own.
-const tokens = [...new Set(steps.flatMap((step) => step.slice(0, 2)))].sort(
-  (a, b) => a - b,
-);
+const tokens = [...new Set(steps.flatMap((step) => step.slice(0, 2)))].sort((a, b) => a - b);
 const axis = (token) => tokens.indexOf(token);
 
 const parts = [];
 const range = (count) => Array.from({ length: count }, (_, index) => index);
-const writeIntegers = (...values) =>
-  parts.push(Buffer.from(Int32Array.from(values).buffer));
+const writeIntegers = (...values) => parts.push(Buffer.from(Int32Array.from(values).buffer));
 
 /** Only for values of moderate size, and not for zero. */
 function halfFloat(value) {
@@ -74,22 +62,12 @@ function halfFloat(value) {
 /** Zero but for the cells, each an index for every dimension and then a value. */
 function tensor(name, shape, cells = [], precision = "single") {
   const isHalf = precision === "half";
-  const values = new (isHalf ? Uint16Array : Float32Array)(
-    shape.reduce((count, size) => count * size),
-  );
+  const values = new (isHalf ? Uint16Array : Float32Array)(shape.reduce((count, size) => count * size));
   for (const cell of cells) {
-    const index = shape.reduce(
-      (outer, size, dimension) => outer * size + cell[dimension],
-      0,
-    );
+    const index = shape.reduce((outer, size, dimension) => outer * size + cell[dimension], 0);
     values[index] = isHalf ? halfFloat(cell.at(-1)) : cell.at(-1);
   }
-  writeIntegers(
-    shape.length,
-    name.length,
-    Number(isHalf),
-    ...shape.toReversed(),
-  );
+  writeIntegers(shape.length, name.length, Number(isHalf), ...shape.toReversed());
   parts.push(Buffer.from(name), Buffer.from(values.buffer));
 }
 
@@ -124,27 +102,13 @@ function attention(name, values = [], outputs = []) {
 function writeHead() {
   const [heads, layers, usesHalfFloats] = [1, 1, 1];
   parts.push(Buffer.from("lmgg"));
-  writeIntegers(
-    vocabulary,
-    audioPositions,
-    width,
-    heads,
-    layers,
-    textPositions,
-    width,
-    heads,
-    layers,
-  );
+  writeIntegers(vocabulary, audioPositions, width, heads, layers, textPositions, width, heads, layers);
   writeIntegers(melBands, usesHalfFloats);
 
   // Of the mel bands only two hear anything: the first low tones, the second high ones.
   const filters = new Float32Array(melBands * frequencyBins);
   filters.fill(1, Math.ceil(300 / hertzPerBin), 600 / hertzPerBin + 1);
-  filters.fill(
-    1,
-    frequencyBins + 800 / hertzPerBin,
-    frequencyBins + 1200 / hertzPerBin + 1,
-  );
+  filters.fill(1, frequencyBins + 800 / hertzPerBin, frequencyBins + 1200 / hertzPerBin + 1);
   writeIntegers(melBands, frequencyBins);
   parts.push(Buffer.from(filters.buffer));
 

@@ -3,31 +3,16 @@
 #include "assistant/chat_body.h"
 #include "assistant/chat_stream.h"
 #include "base/attempt.h"
-#include "base/json.h"
 #include "base/utf8.h"
 #include "core/api_keys.h"
 #include "manifest/addresses.h"
+#include "net/complaints.h"
 
 namespace vorlane::assistant {
 namespace {
 
-/// Anything shorter is a placeholder for a server that needs no key, and would be found inside ordinary words.
-constexpr size_t shortest_key = 8;
-
-/// Services like to quote the key that they refuse.
-std::string without_key(std::string_view text, const std::string& key) {
-  return key.size() < shortest_key ? std::string(text) : replace_all(text, key, "***");
-}
-
-std::string complaint_detail(std::string_view body) {
-  const Json document = try_parse_json(body).value_or(nullptr);
-  if (auto detail = text_at(document, "error", "message")) return *detail;
-  if (auto detail = text_at(document, "error")) return *detail;
-  return text_at(document, "message").value_or(std::string(first_characters(body, 200)));
-}
-
 Error status_error(int status, std::string_view body) {
-  const std::string detail = complaint_detail(body);
+  const std::string detail = net::complaint_in(body).value_or(std::string(first_characters(body, 200)));
   if (status == 401 || status == 403) return Error("API Key 无效或没有权限：{}", detail);
   if (status == 404) return Error("模型或地址不存在：{}", detail);
   if (status == 429) return Error("请求太频繁或额度不足：{}", detail);
@@ -60,7 +45,7 @@ net::Response post_until_accepted(Assistant& assistant, const ChatRequest& reque
     net::Response response = post(assistant, request, key, body);
     if (response.ok()) return response;
     // Hidden here already, because shortening the complaint could leave half a key.
-    const std::string complaint = without_key(attempt([&] { return response.text(); }).value_or(""), key);
+    const std::string complaint = net::without_key(attempt([&] { return response.text(); }).value_or(""), key);
     if (!body.adapt_to_refusal(response.status(), complaint)) throw status_error(response.status(), complaint);
   }
 }
@@ -77,7 +62,7 @@ std::string llm_stream_chat(Assistant& assistant, const ChatRequest& request, co
   } catch (const Cancelled&) {
     throw Error("已停止");
   } catch (const Error& failure) {
-    throw Error(without_key(failure.what(), key));
+    throw Error(net::without_key(failure.what(), key));
   }
 }
 

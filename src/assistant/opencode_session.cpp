@@ -1,6 +1,5 @@
 #include "assistant/opencode_session.h"
 
-#include "base/attempt.h"
 #include "base/random.h"
 #include "core/api_keys.h"
 
@@ -16,8 +15,11 @@ const std::string& OpenCodeSession::opencode_session_id() {
     id_ = get_api_key(app_, entry).value_or("");
     if (!id_.empty()) return;
     id_ = random_uuid();
-    // Unstored, it still serves for this run.
-    attempt([&] { app_.credentials.write(entry, id_); });
+    try {
+      app_.credentials.write(entry, id_);
+    } catch (const Error&) {
+      // Unstored, it still serves for this run. Dismissing the unlock prompt does not stop the question either.
+    }
   });
   return id_;
 }

@@ -25,6 +25,7 @@ std::vector<std::string> list_models(Assistant& assistant, const Provider& provi
       .url = provider.models_address(),
       .headers = provider.key_headers(get_api_key(assistant.app, provider.id).value_or("")),
       .time_limit = assistant.limits.provider_models,
+      .cancel = assistant.app.tasks.stopping(),
   });
   if (!response.ok()) throw Error("获取模型列表失败（{}）", net::status_with_phrase(response.status()));
   return read_model_ids(attempt([&] { return response.json(); }).value_or(nullptr));

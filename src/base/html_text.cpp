@@ -38,4 +38,9 @@ std::string unescape_html_text(std::string_view text) {
   return plain;
 }
 
+std::string replace_tags(std::string_view html, std::string_view replacement) {
+  static const Pattern tag("<[^>]+>");
+  return tag.replace_all(html, replacement);
+}
+
 }  // namespace vorlane

@@ -54,6 +54,15 @@ std::optional<Json> try_parse_json(std::string_view text) {
   return std::make_optional(std::move(value));
 }
 
+std::multiset<std::string> member_names(std::string_view object_text) {
+  std::multiset<std::string> names;
+  std::ignore = Json::parse(object_text, [&](int depth, Json::parse_event_t event, const Json& parsed) {
+    if (depth == 1 && event == Json::parse_event_t::key) names.insert(parsed.get<std::string>());
+    return false;  // no value needs to be built
+  });
+  return names;
+}
+
 std::string json_text(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ namespace vorlane {
 /// Throws the reader's description of the fault. Nesting deeper than 128 levels is a fault.
 Json parse_json(std::string_view text);
 std::optional<Json> try_parse_json(std::string_view text);
+/// Of an object's text that is known to parse. They come with their repeats, which the parsed object no longer shows.
+std::multiset<std::string> member_names(std::string_view object_text);
 
 /// Compact text. Never fails: invalid UTF-8 becomes U+FFFD, and a number that is not finite null.
 std::string json_text(const Json& value);

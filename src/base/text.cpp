@@ -1,5 +1,6 @@
 #include "base/text.h"
 
+#include <fmt/format.h>
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>
 
@@ -81,6 +82,10 @@ std::vector<std::string_view> split_words(std::string_view text) {
   }
   if (start != text.data()) words.emplace_back(start, text.data());
   return words;
+}
+
+std::string collapse_white_space(std::string_view text) {
+  return fmt::to_string(fmt::join(split_words(text), " "));
 }
 
 }  // namespace vorlane

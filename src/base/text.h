@@ -27,6 +27,8 @@ std::vector<std::string_view> split(std::string_view text, char separator);
 std::vector<std::string_view> split_lines(std::string_view text);
 /// The runs between Unicode white space.
 std::vector<std::string_view> split_words(std::string_view text);
+/// Those runs on one line, a space between them.
+std::string collapse_white_space(std::string_view text);
 
 /// The whole text as a number; `base` is for integers.
 template <class Number, class... Base>

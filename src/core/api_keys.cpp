@@ -12,6 +12,13 @@ std::optional<std::string> get_api_key(AppState& app, const std::string& entry) 
   }
 }
 
+std::string first_key(AppState& app, const std::vector<std::string>& entries) {
+  for (const std::string& entry : entries) {
+    if (auto key = get_api_key(app, entry); key && !key->empty()) return *key;
+  }
+  return "";
+}
+
 bool has_api_key(AppState& app, const std::string& entry) {
   return !get_api_key(app, entry).value_or("").empty();
 }

@@ -10,6 +10,13 @@
 
 namespace vorlane {
 
+/// The `transcript_type` of the maker's episodes, which tells where transcript and article are found.
+namespace transcript_type {
+inline constexpr const char* deep_read_site = "brenik";
+inline constexpr const char* mirror = "brenik-rss";
+inline constexpr const char* lexivault = "lexivault";
+}  // namespace transcript_type
+
 struct Episode {
   std::string id;
   std::string show_id;

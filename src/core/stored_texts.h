@@ -23,6 +23,8 @@ std::string install_id(Database& db);
 std::optional<std::string> fetch_blob(Database& db, std::string_view owner, std::string_view kind);
 void put_blob(Database& db, std::string_view owner, std::string_view kind, std::string_view data);
 
+/// The usual target language.
+inline constexpr std::string_view simplified_chinese = "zh-CN";
 std::string tr_cache_key(std::string_view target_language, std::string_view source_text);
 std::optional<std::string> get_tr_cache(Database& db, std::string_view key);
 /// The same for thousands of keys.

@@ -25,6 +25,9 @@ struct Transcript {
   std::vector<Segment> segments;
 };
 
+/// One item for each text or segment; none where it has no translation.
+using Translations = std::vector<std::optional<std::string>>;
+
 void to_json(OrderedJson& json, const Segment& segment);
 void to_json(OrderedJson& json, const Transcript& transcript);
 

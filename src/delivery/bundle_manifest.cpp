@@ -3,23 +3,10 @@
 #include "base/json_reader.h"
 
 namespace vorlane::delivery {
-namespace {
-
-/// The reader would silently keep the last of two values.
-bool repeats_a_key(std::string_view text) {
-  size_t keys = 0;
-  const Json record = Json::parse(text, [&](int depth, Json::parse_event_t event, const Json&) {
-    if (depth == 1 && event == Json::parse_event_t::key) ++keys;
-    return true;
-  });
-  return keys > record.size();
-}
-
-}  // namespace
 
 BundleManifest read_bundle_manifest(std::string_view text) try {
   Json record = parse_json(text);
-  if (!record.is_object() || repeats_a_key(text)) throw Error("not a record");
+  if (!record.is_object() || member_names(text).size() > record.size()) throw Error("not a record");
   static const Json defaults = {
       {"url", ""}, {"sha256", ""}, {"size", 0}, {"rollout", 100}, {"rollback", false}, {"notes", ""},
   };

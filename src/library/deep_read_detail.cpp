@@ -1,9 +1,9 @@
 #include "library/deep_read_detail.h"
 
 #include "base/attempt.h"
+#include "core/episode.h"
 #include "core/stored_texts.h"
 #include "library/deep_read_page.h"
-#include "library/maker/maker_feed.h"
 #include "library/markdown.h"
 #include "library/web.h"
 #include "manifest/addresses.h"

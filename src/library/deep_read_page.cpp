@@ -50,9 +50,8 @@ std::optional<std::string> find_article(std::string_view html) {
 }
 
 std::optional<std::string> find_transcript(std::string_view html) {
-  static const Pattern tag("<[^>]+>");
   const std::string text =
-      unescape_html_text(trim(tag.replace_all(extract_class_blocks(html, "transcript-text").value_or(""), "")));
+      unescape_html_text(trim(replace_tags(extract_class_blocks(html, "transcript-text").value_or(""), "")));
   return text.size() >= shortest_transcript ? std::optional(text) : std::nullopt;
 }
 

@@ -3,20 +3,18 @@
 #include <algorithm>
 
 #include "base/attempt.h"
+#include "base/html_text.h"
 #include "base/json_reader.h"
-#include "base/pattern.h"
 #include "core/schema.h"
 #include "core/stored_texts.h"
 #include "core/transcript.h"
 #include "library/lists.h"
-#include "library/maker/maker_feed.h"
 #include "library/search_query.h"
 
 namespace vorlane::library {
 namespace {
 
 using Field = SearchHit::Field;
-using Translations = std::vector<std::optional<std::string>>;
 
 constexpr int64_t most_episodes = 5000;
 constexpr const char* field_names[] = {"title", "notes", "transcript"};
@@ -40,15 +38,14 @@ std::string with_translation(const std::string& text, const std::optional<std::s
 }
 
 std::string title_text(Database& db, const Episode& episode) {
-  const std::string key = tr_cache_key(title_language, episode.title);
+  const std::string key = tr_cache_key(simplified_chinese, episode.title);
   return with_translation(episode.title, read_or_none([&] { return get_tr_cache(db, key); }));
 }
 
 std::string notes_text(Database& db, const Episode& episode) {
-  static const Pattern tag("<[^>]+>");
   const auto notes =
       db.prepare("SELECT notes FROM episodes WHERE id=?1 AND notes IS NOT NULL").value<std::string>(episode.id);
-  return tag.replace_all(notes.value_or(""), " ");
+  return replace_tags(notes.value_or(""), " ");
 }
 
 std::optional<SearchHit> search_transcript(Database& db, const Episode& episode, const SearchQuery& query) {

@@ -47,7 +47,7 @@ bool SearchQuery::may_match_inside(std::string_view json) const {
 }
 
 std::string SearchQuery::search_snippet(std::string_view text) const {
-  const std::string collapsed = fmt::to_string(fmt::join(split_words(text), " "));
+  const std::string collapsed = collapse_white_space(text);
   const size_t position = position_of(words_.front(), collapsed);
   const size_t start = first_characters(collapsed, position - std::min(position, characters_before)).size();
   const size_t end = first_characters(collapsed, position + characters_from_match).size();

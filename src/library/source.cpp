@@ -18,7 +18,8 @@ MakerFeed fetch_maker_feed(const Web& web, const std::string& link) {
 
 void cache_titles(Database& db, const MakerFeed& feed) {
   Transaction transaction(db);
-  for (const auto& [title, chinese] : feed.title_pairs) put_tr_cache(db, tr_cache_key(title_language, title), chinese);
+  for (const auto& [title, chinese] : feed.title_pairs)
+    put_tr_cache(db, tr_cache_key(simplified_chinese, title), chinese);
   transaction.commit();
 }
 

@@ -21,6 +21,15 @@ Arguments script_runtime_options(const platform::Environment& environment) {
   return options;
 }
 
+void use_proxy(platform::Command& command, const std::string& proxy) {
+  // Every user of the machine can read a command line, so a proxy with a password goes by the environment.
+  if (contains(proxy, "@")) {
+    command.environment = command.environment.with("http_proxy", proxy).with("https_proxy", proxy);
+  } else if (!proxy.empty()) {
+    command.arguments.insert(command.arguments.end(), {"--proxy", proxy});
+  }
+}
+
 bool met_bot_check(const platform::ProcessResult& result) {
   return !result.succeeded() && contains(tool_complaint(result), "not a bot");
 }
@@ -59,14 +68,15 @@ platform::ProcessResult DownloadTool::run_with_login(ToolRun run, const Browser&
 platform::ProcessResult DownloadTool::execute(const ToolRun& run) {
   const std::string proxy = app_.network.effective_proxy();
   const auto held = installation_.hold();
-  const auto run_with = [&](Arguments arguments) {
+  const auto run_with = [&](Arguments runtime_options) {
+    platform::Command command{installation_.program(), std::move(runtime_options), app_.environment,
+                              run.working_folder};
+    Arguments& arguments = command.arguments;
     arguments.insert(arguments.end(), {"--ignore-config", "--no-update"});
-    if (!proxy.empty()) arguments.insert(arguments.end(), {"--proxy", proxy});
+    use_proxy(command, proxy);
     arguments.insert(arguments.end(), run.options.begin(), run.options.end());
     arguments.insert(arguments.end(), {"--", run.address});
-    return run_tool_process(
-        app_, {.program = installation_.program(), .arguments = arguments, .working_folder = run.working_folder},
-        run.process);
+    return run_tool_process(app_, std::move(command), run.process);
   };
   auto result = run_with(script_runtime_options(app_.environment));
   // Builds from before November 2025 refuse the option.

@@ -15,7 +15,7 @@ platform::ProcessResult run_tool_process(AppState& app, platform::Command comman
   // is killed. So that folder is one of ours.
   const WorkFolder scratch(app);
   command.environment =
-      app.environment.with("PATH", platform::search_path_value(app.environment)).with("TMPDIR", scratch.path());
+      command.environment.with("PATH", platform::search_path_value(app.environment)).with("TMPDIR", scratch.path());
   if (!command.working_folder) command.working_folder = scratch.path();
   try {
     return platform::run_process(command, options);

@@ -7,7 +7,7 @@
 
 namespace vorlane::media {
 
-/// Runs a build of the download tool in the environment that it needs, which replaces the command's own.
+/// Runs a build of the download tool with the search path and the temporary folder that it needs.
 platform::ProcessResult run_tool_process(AppState& app, platform::Command command, const platform::RunOptions& options);
 
 Error cannot_start_tool_error();

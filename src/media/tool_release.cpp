@@ -45,8 +45,8 @@ Path download_tool_release(AppState& app, const std::string& digest, const WorkF
     throw Error("yt-dlp 校验失败（{}）", manifest::download_tool_release);
   }
   platform::make_executable(download.target);
-  const auto trial =
-      run_tool_process(app, {download.target, {"--version"}}, {.time_limit = trial_limit, .cancel = cancel});
+  const auto trial = run_tool_process(app, {download.target, {"--version"}, app.environment},
+                                      {.time_limit = trial_limit, .cancel = cancel});
   if (!trial.succeeded()) throw cannot_start_tool_error();
   return download.target;
 }

@@ -9,14 +9,10 @@
   const windowLabel = "main";
 
   // A text that was cut inside an emoji has no UTF-8 form, and would make the whole call malformed.
-  const wellFormed = (_, value) =>
-    typeof value === "string" ? value.toWellFormed() : value;
+  const wellFormed = (_, value) => (typeof value === "string" ? value.toWellFormed() : value);
 
   const invoke = (name, args = {}) =>
-    post(`${key}${stringify({ name, args }, wellFormed)}`).then(
-      parse,
-      (failure) => Promise.reject(failure.message),
-    );
+    post(`${key}${stringify({ name, args }, wellFormed)}`).then(parse, (failure) => Promise.reject(failure.message));
 
   const listeners = new Map();
   let lastListener = 0;
@@ -30,8 +26,7 @@
       handler: id,
     });
     return () => {
-      if (listeners.delete(id))
-        invoke("plugin:event|unlisten", { event, eventId });
+      if (listeners.delete(id)) invoke("plugin:event|unlisten", { event, eventId });
     };
   }
 
@@ -53,21 +48,9 @@
 
   // Links that would open another window go to the system's browser, mail or phone application.
   window.addEventListener("click", (event) => {
-    if (
-      event.defaultPrevented ||
-      event.button !== 0 ||
-      event.altKey ||
-      event.metaKey
-    )
-      return;
-    const link = event
-      .composedPath()
-      .find((node) => node instanceof HTMLAnchorElement);
-    if (
-      !link ||
-      !["http:", "https:", "mailto:", "tel:"].includes(link.protocol)
-    )
-      return;
+    if (event.defaultPrevented || event.button !== 0 || event.altKey || event.metaKey) return;
+    const link = event.composedPath().find((node) => node instanceof HTMLAnchorElement);
+    if (!link || !["http:", "https:", "mailto:", "tel:"].includes(link.protocol)) return;
     const target = link.target || document.querySelector("base")?.target;
     if (target !== "_blank" && !event.ctrlKey && !event.shiftKey) return;
     event.preventDefault();
@@ -75,12 +58,7 @@
   });
 
   window.addEventListener("mousedown", (event) => {
-    if (
-      event.button !== 0 ||
-      event.detail !== 1 ||
-      !event.target.hasAttribute?.("data-drag-region")
-    )
-      return;
+    if (event.button !== 0 || event.detail !== 1 || !event.target.hasAttribute?.("data-drag-region")) return;
     event.preventDefault();
     invoke("plugin:window|start_dragging", { label: windowLabel });
   });

@@ -53,6 +53,10 @@ WebKitWebView* create_web_view(const WindowOptions& options) {
   const Ref<WebKitSettings> settings(webkit_settings_new());
   webkit_settings_set_javascript_can_access_clipboard(settings.get(), TRUE);
   webkit_settings_set_enable_page_cache(settings.get(), FALSE);
+  // Without a graphics device OpenGL is emulated, and compiling its shaders holds up each new view for a second.
+  if (g_file_test("/dev/dri", G_FILE_TEST_IS_DIR) == 0) {
+    webkit_settings_set_hardware_acceleration_policy(settings.get(), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
   const Ref<WebKitWebsitePolicies> policies(
       webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr));
   const gboolean automated = options.control == WindowOptions::Control::web_driver ? TRUE : FALSE;

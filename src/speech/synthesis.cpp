@@ -4,6 +4,7 @@
 #include "base/json.h"
 #include "base/text.h"
 #include "base/utf8.h"
+#include "core/api_keys.h"
 #include "manifest/addresses.h"
 #include "manifest/configuration.h"
 #include "net/network_error.h"

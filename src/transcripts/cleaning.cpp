@@ -64,9 +64,7 @@ const MergeRules& rules_for(const std::vector<Segment>& segments) {
 }  // namespace
 
 std::string clean_caption_text(std::string_view text) {
-  static const Pattern caption_tag_regex("<[^>]+>");
-  const std::string plain = unescape_html_text(caption_tag_regex.replace_all(text, ""));
-  return fmt::to_string(fmt::join(split_words(plain), " "));
+  return collapse_white_space(unescape_html_text(replace_tags(text, "")));
 }
 
 std::vector<Segment> drop_boilerplate_segments(std::vector<Segment> segments) {

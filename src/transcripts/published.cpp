@@ -52,14 +52,14 @@ std::optional<Transcript> fetch_official_transcript(AppState& app, const media::
     if (const auto* track = choose_caption_track(video, episode.title)) {
       return import_caption_track(app, episode, video, *track);
     }
-  } else if (episode.transcript_url && episode.transcript_type != "lexivault") {
+  } else if (episode.transcript_url && episode.transcript_type != transcript_type::lexivault) {
     if (auto transcript = save_unless_empty(app, from_feed_link(app, episode))) return transcript;
   }
 
-  if (episode.transcript_type == "brenik" && episode.link) {
+  if (episode.transcript_type == transcript_type::deep_read_site && episode.link) {
     return save_unless_empty(app, from_deep_read_page(app, episode));
   }
-  if (episode.transcript_type == "lexivault" && episode.transcript_url) {
+  if (episode.transcript_type == transcript_type::lexivault && episode.transcript_url) {
     return save_unless_empty(app, from_transcript_service(app, episode));
   }
   return std::nullopt;

@@ -9,9 +9,6 @@
 
 namespace vorlane::transcripts {
 
-/// One item for each text or segment; none where it has no translation.
-using Translations = std::vector<std::optional<std::string>>;
-
 /// The items that hold any text.
 size_t count_translated(const Translations& items);
 

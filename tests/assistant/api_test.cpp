@@ -1,3 +1,4 @@
+#include "assistant/opencode_session.h"
 #include "assistant/provider.h"
 #include "support/app_fixture.h"
 
@@ -145,6 +146,16 @@ TEST_F(Api, KeepsOneSessionIdForTheOpenCodeRelayAcrossRuns) {
   const auto id = credentials.read("opencode-session");
   EXPECT_EQ(id.value().size(), 36);
   for (const auto& request : outside.requests()) EXPECT_EQ(request.header("x-opencode-session"), id);
+}
+
+TEST_F(Api, HasASessionIdEvenWhenTheUserLeavesTheKeyringLocked) {
+  struct LockedKeyring final : platform::CredentialStore {
+    std::optional<std::string> read(const std::string&) override { return std::nullopt; }
+    void write(const std::string&, const std::string&) override { throw Cancelled(); }
+    void erase(const std::string&) override {}
+  } keyring;
+  app::Application locked({.launch = setup.launch, .desktop = desktop, .credentials = keyring, .page_ports = {0, 0}});
+  EXPECT_EQ(assistant::OpenCodeSession(locked.state()).opencode_session_id().size(), 36);
 }
 
 TEST_F(Api, ListsModelsSortedAndEachOnce) {

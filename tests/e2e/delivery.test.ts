@@ -6,8 +6,7 @@ import type { Home } from "./support/home";
 import { bundleSignatureRoute, Maker, packPages } from "./support/maker";
 import { built } from "./support/program";
 
-const bundleState = (home: Home) =>
-  JSON.parse(readFileSync(join(home.dataFolder, "ui/state.json"), "utf8"));
+const bundleState = (home: Home) => JSON.parse(readFileSync(join(home.dataFolder, "ui/state.json"), "utf8"));
 
 test("a signed bundle is committed at the next start, and a silent one is taken back", async ({
   home,
@@ -15,8 +14,7 @@ test("a signed bundle is committed at the next start, and a silent one is taken 
   openWindow,
 }) => {
   const maker = new Maker(home, outside);
-  const publish = (build: number, pages: string) =>
-    maker.publishBundle(build, packPages(pages));
+  const publish = (build: number, pages: string) => maker.publishBundle(build, packPages(pages));
 
   publish(1, built("pages"));
   const first = await openWindow(maker.trusted);
@@ -58,26 +56,18 @@ test("an altered manifest, a foreign key and a legacy signature change nothing",
   expect(readdirSync(join(home.dataFolder, "ui"))).toEqual(["state.json"]);
 });
 
-test("the running program replaces itself, and restarts as the new one", async ({
-  home,
-  outside,
-  openWindow,
-}) => {
+test("the running program replaces itself, and restarts as the new one", async ({ home, outside, openWindow }) => {
   const maker = new Maker(home, outside);
   const harness = built("vorlane-harness");
   const program = home.write("bin/vorlane", readFileSync(harness), 0o750);
-  const release = Buffer.from(
-    `#!/bin/sh\necho '{"desktop":"new release"}'\nexec '${harness}' "$@"\n`,
-  );
+  const release = Buffer.from(`#!/bin/sh\necho '{"desktop":"new release"}'\nexec '${harness}' "$@"\n`);
   maker.publishRelease("0.3.0", release);
   home.plantPage("");
   const app = await openWindow(maker.trusted, program);
 
   const { id } = await app.invoke<{ id: number }>("plugin:updater|check");
   await app.run(async () => {
-    await window.__VORLANE__.listen("__CHANNEL__:1", (packet) =>
-      document.body.append(JSON.stringify(packet)),
-    );
+    await window.__VORLANE__.listen("__CHANNEL__:1", (packet) => document.body.append(JSON.stringify(packet)));
   });
   await app.invoke("plugin:updater|download", { id, onEvent: "__CHANNEL__:1" });
   await app.find("body", `"contentLength":${release.length}`);
@@ -86,13 +76,7 @@ test("the running program replaces itself, and restarts as the new one", async (
   await app.invoke("plugin:resources|close", { id });
   expect(statSync(program).mode & 0o777).toBe(0o750);
 
-  await app.run(
-    () =>
-      void setTimeout(
-        () => window.__VORLANE__.invoke("plugin:process|restart"),
-        100,
-      ),
-  );
+  await app.run(() => void setTimeout(() => window.__VORLANE__.invoke("plugin:process|restart"), 100));
   await expect.poll(() => app.ports).toHaveLength(2);
   expect(app.desktopActions).toEqual(["restart", "new release"]);
 });

@@ -9,8 +9,7 @@ import { beginWrites } from "./support/writes";
 function usage(app: Harness) {
   const folder = `/proc/${app.child.pid}`;
   const status = readFileSync(`${folder}/status`, "utf8");
-  const field = (name: string) =>
-    Number(new RegExp(`^${name}:\\s*(\\d+)`, "m").exec(status)?.[1]);
+  const field = (name: string) => Number(new RegExp(`^${name}:\\s*(\\d+)`, "m").exec(status)?.[1]);
   const descriptors = readdirSync(`${folder}/fd`);
   const sockets = descriptors.filter((number) =>
     statSync(`${folder}/fd/${number}`, { throwIfNoEntry: false })?.isSocket(),
@@ -24,32 +23,23 @@ function usage(app: Harness) {
   };
 }
 
-test("threads, descriptors and memory are flat after 10,000 mixed commands", {
-  timeout: 600_000,
-}, async ({ home, outside, startHarness, random }) => {
+test("threads, descriptors and memory are flat after 10,000 mixed commands", { timeout: 600_000 }, async ({
+  home,
+  outside,
+  startHarness,
+  random,
+}) => {
   const maker = new Maker(home, outside);
-  const tool = new AgentTool(home, "codex", {
-    models: [{ id: "m", name: "M" }],
-  });
+  const tool = new AgentTool(home, "codex", { models: [{ id: "m", name: "M" }] });
   const app = await startHarness([...maker.trusted, "--tools", tool.folder]);
   const { showId, episodeId } = await beginWrites(app, home, outside, maker);
-  outside.serve(
-    "/chat/completions",
-    'data: {"choices":[{"delta":{"content":"Yes."}}]}\n\n'.repeat(5),
-  );
-  outside.on("/cut/chat/completions", (_, response) =>
-    response.write("data: {", () => response.destroy()),
-  );
+  outside.serve("/chat/completions", 'data: {"choices":[{"delta":{"content":"Yes."}}]}\n\n'.repeat(5));
+  outside.on("/cut/chat/completions", (_, response) => response.write("data: {", () => response.destroy()));
   outside.serve("/translate_a/single", '[[["潮"]]]');
 
   let serial = 0;
   const ask = (path: string) => {
-    const provider = {
-      id: "p",
-      protocol: "openai",
-      baseUrl: outside.address(path),
-      model: "m",
-    };
+    const provider = { id: "p", protocol: "openai", baseUrl: outside.address(path), model: "m" };
     return app.call("llm_chat", {
       requestId: `llm-${serial++}`,
       provider,
@@ -60,25 +50,8 @@ test("threads, descriptors and memory are flat after 10,000 mixed commands", {
   const refused = (call: Promise<unknown>) => expect(call).rejects.toThrow();
   const commands: [often: number, run: () => Promise<unknown>][] = [
     [40, () => app.call("set_progress", { id: episodeId, seconds: serial++ })],
-    [
-      40,
-      () =>
-        app.call("log_listen", {
-          episodeId,
-          showId,
-          seconds: 1,
-          translated: true,
-        }),
-    ],
-    [
-      40,
-      () =>
-        app.call("set_blob", {
-          episodeId,
-          kind: "chat",
-          data: `${serial++}`.repeat(500),
-        }),
-    ],
+    [40, () => app.call("log_listen", { episodeId, showId, seconds: 1, translated: true })],
+    [40, () => app.call("set_blob", { episodeId, kind: "chat", data: `${serial++}`.repeat(500) })],
     [40, () => app.call("get_episode", { id: episodeId })],
     [40, () => app.call("list_shows")],
     [20, () => app.call("set_settings", { settings: { serial: serial++ } })],
@@ -96,18 +69,10 @@ test("threads, descriptors and memory are flat after 10,000 mixed commands", {
     [5, () => app.call("refresh_all")],
     [5, () => app.call("fetch_official_transcript", { episodeId })],
     // A second download of an episode cancels the first.
-    [
-      5,
-      () =>
-        Promise.allSettled(
-          [0, 1].map(() => app.call("download_episode", { episodeId })),
-        ),
-    ],
+    [5, () => Promise.allSettled([0, 1].map(() => app.call("download_episode", { episodeId })))],
     [1, () => app.call("agent_models", { kind: "codex" })],
   ];
-  const lots = commands.flatMap(([often, run]) =>
-    Array<typeof run>(often).fill(run),
-  );
+  const lots = commands.flatMap(([often, run]) => Array<typeof run>(often).fill(run));
   const runMixed = async (count: number) => {
     let left = count;
     const lane = async () => {
@@ -122,16 +87,8 @@ test("threads, descriptors and memory are flat after 10,000 mixed commands", {
 
   // Bounded reserves: SQLite keeps a file open for each search that ran beside another, an idle connection has three
   // sockets, and what the allocator holds swings by megabytes.
-  const slack = {
-    threads: 0,
-    files: 2,
-    children: 0,
-    sockets: 16 * 3,
-    kilobytes: 8192,
-  };
+  const slack = { threads: 0, files: 2, children: 0, sockets: 16 * 3, kilobytes: 8192 };
   for (const name of Object.keys(slack) as (keyof typeof slack)[]) {
-    await expect
-      .poll(() => usage(app)[name], { message: name })
-      .toBeLessThanOrEqual(warm[name] + slack[name]);
+    await expect.poll(() => usage(app)[name], { message: name }).toBeLessThanOrEqual(warm[name] + slack[name]);
   }
 });

@@ -21,45 +21,34 @@ const test = plainTest.extend<{ maker: Maker; disk: Disk }>({
 const survives = (work: Promise<unknown>) =>
   work.then(
     () => true,
-    (failure: Error) =>
-      failure.message === harnessEnded ? false : Promise.reject(failure),
+    (failure: Error) => (failure.message === harnessEnded ? false : Promise.reject(failure)),
   );
 
 const position = async (app: Harness, id: string) =>
   (await app.call<{ progress: number }>("get_episode", { id })).progress;
 
-test("200 kills at random moments lose no answered write and leave no part for a whole", {
-  timeout: 600_000,
-}, async ({ home, outside, maker, startHarness, random }) => {
+test("200 kills at random moments lose no answered write and leave no part for a whole", { timeout: 600_000 }, async ({
+  home,
+  outside,
+  maker,
+  startHarness,
+  random,
+}) => {
   let app = await startHarness(maker.trusted);
   const { writes, episodeId } = await beginWrites(app, home, outside, maker);
-  const aims = Object.entries(writes).map(([name, write]) => ({
-    name,
-    write,
-    span: 20,
-    cut: 0,
-    answered: 0,
-  }));
+  const aims = Object.entries(writes).map(([name, write]) => ({ name, write, span: 20, cut: 0, answered: 0 }));
   let seconds = 0;
   const keepListening = async () => {
-    for (; ; seconds++)
-      await app.call("set_progress", { id: episodeId, seconds: seconds + 1 });
+    for (; ; seconds++) await app.call("set_progress", { id: episodeId, seconds: seconds + 1 });
   };
 
   for (let round = 0; round < 200 / aims.length; round++) {
     for (const aim of aims) {
       const others = aims.filter((other) => other !== aim && random() < 0.3);
       for (const { write } of [aim, ...others]) write.publishNext();
-      const work = [
-        aim.write.perform(app),
-        ...others.map(({ write }) => write.perform(app)),
-        keepListening(),
-      ];
+      const work = [aim.write.perform(app), ...others.map(({ write }) => write.perform(app)), keepListening()];
       const outcomes = Promise.all(work.map(survives));
-      const [[answered]] = await Promise.all([
-        outcomes,
-        sleep(random() * aim.span).then(() => app.kill()),
-      ]);
+      const [[answered]] = await Promise.all([outcomes, sleep(random() * aim.span).then(() => app.kill())]);
       // However fast the machine is, the span settles where two kills in three fall inside the write.
       aim.span *= answered ? 0.7 : 1.2;
       aim[answered ? "answered" : "cut"]++;
@@ -70,24 +59,13 @@ test("200 kills at random moments lose no answered write and leave no part for a
     }
   }
   for (const { name, cut, answered } of aims)
-    expect(
-      Math.min(cut, answered),
-      `kills on both sides of the ${name}`,
-    ).toBeGreaterThan(0);
+    expect(Math.min(cut, answered), `kills on both sides of the ${name}`).toBeGreaterThan(0);
 
   await app.call("clear_temp");
-  const namesIn = (folder: string) =>
-    readdirSync(join(home.dataFolder, folder)).sort();
+  const namesIn = (folder: string) => readdirSync(join(home.dataFolder, folder)).sort();
   expect(namesIn("work")).toEqual([]);
   expect(namesIn("downloads")).toEqual([`${episodeId}.mp3`]);
-  expect(namesIn(".")).toEqual([
-    "downloads",
-    "ui",
-    "vorlane.db",
-    "vorlane.db-shm",
-    "vorlane.db-wal",
-    "work",
-  ]);
+  expect(namesIn(".")).toEqual(["downloads", "ui", "vorlane.db", "vorlane.db-shm", "vorlane.db-wal", "work"]);
 });
 
 test("a full disk refuses each write clearly, keeps what is stored, and is forgotten once there is room", async ({
@@ -104,9 +82,7 @@ test("a full disk refuses each write clearly, keeps what is stored, and is forgo
     for (const [name, write] of Object.entries(writes)) {
       disk.fill(bytesLeft);
       write.publishNext();
-      await expect(write.perform(app), name).rejects.toThrow(
-        /disk is full|No space left on device/,
-      );
+      await expect(write.perform(app), name).rejects.toThrow(/disk is full|No space left on device/);
     }
     expect(await app.call("storage_info")).toMatchObject({ temp: 0 });
     await checkStored(app, home, writes, disk.launcher);
@@ -138,13 +114,9 @@ test("a read-only data folder is named as the cause, and keeps what is stored", 
     write.publishNext();
     await expect(write.perform(app)).rejects.toThrow("Read-only file system");
   }
-  await expect(app.call("clear_downloads")).rejects.toThrow(
-    "Read-only file system",
-  );
+  await expect(app.call("clear_downloads")).rejects.toThrow("Read-only file system");
   await app.stop();
-  await expect(start()).rejects.toThrow(
-    /: [^\n]*Read-only file system[^\n]*\n$/,
-  );
+  await expect(start()).rejects.toThrow(/: [^\n]*Read-only file system[^\n]*\n$/);
 
   disk.makeWritable();
   await checkStored(await start(), home, writes, disk.launcher);
@@ -156,16 +128,8 @@ test("two instances that start together and both write lose nothing", async ({
   maker,
   startHarness,
 }) => {
-  const apps = await Promise.all([
-    startHarness(maker.trusted),
-    startHarness(maker.trusted),
-  ]);
-  const { writes, showId, episodeId } = await beginWrites(
-    apps[0],
-    home,
-    outside,
-    maker,
-  );
+  const apps = await Promise.all([startHarness(maker.trusted), startHarness(maker.trusted)]);
+  const { writes, showId, episodeId } = await beginWrites(apps[0], home, outside, maker);
   const [rounds, reports] = [20, 10];
   const report = { episodeId, showId, seconds: 1, translated: false };
 
@@ -174,20 +138,14 @@ test("two instances that start together and both write lose nothing", async ({
     await Promise.all(
       apps.flatMap((app) => [
         ...Object.values(writes).map((write) => write.perform(app)),
-        ...Array.from({ length: reports }, () =>
-          app.call("log_listen", report),
-        ),
+        ...Array.from({ length: reports }, () => app.call("log_listen", report)),
         app.call("clear_temp"),
       ]),
     );
   }
   for (const app of apps) {
     await checkStored(app, home, writes);
-    const hours = await app.call<{ seconds: number }[]>("listening_stats", {
-      since: "",
-    });
-    expect(hours.reduce((sum, { seconds }) => sum + seconds, 0)).toBe(
-      apps.length * rounds * reports,
-    );
+    const hours = await app.call<{ seconds: number }[]>("listening_stats", { since: "" });
+    expect(hours.reduce((sum, { seconds }) => sum + seconds, 0)).toBe(apps.length * rounds * reports);
   }
 });

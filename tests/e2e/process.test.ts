@@ -14,11 +14,7 @@ test("the harness answers every line, and ends with its input", ({ home }) => {
     "[".repeat(100_000),
     '{"id":4,"command":"has_api_key","args":{"provider":"p"}}',
   ].join("\n");
-  const output = execFileSync(built("vorlane-harness"), {
-    input,
-    env: home.environment,
-    encoding: "utf8",
-  });
+  const output = execFileSync(built("vorlane-harness"), { input, env: home.environment, encoding: "utf8" });
   expect(output.trim().split("\n")).toEqual([
     expect.stringMatching(/^{"ready":{"port":143\d\d}}$/),
     '{"desktop":"menu-label","target":"Settings…"}',
@@ -29,9 +25,7 @@ test("the harness answers every line, and ends with its input", ({ home }) => {
   ]);
 });
 
-test("a second instance takes the next port and shares the database", async ({
-  home,
-}) => {
+test("a second instance takes the next port and shares the database", async ({ home }) => {
   const first = await Harness.start(home);
   const second = await Harness.start(home);
   await first.call("set_settings", { settings: { from: "first" } });
@@ -40,27 +34,18 @@ test("a second instance takes the next port and shares the database", async ({
   expect(second.port).toBeGreaterThan(first.port);
   await expect
     .poll(() => second.errors)
-    .toBe(
-      `Vorlane: port 14327 is taken by another program; using ${second.port}\n`,
-    );
+    .toBe(`Vorlane: port 14327 is taken by another program; using ${second.port}\n`);
 });
 
 test("without a display the product says so in one line", async ({ home }) => {
   home.environment.DISPLAY = undefined;
   const product = new Program(home, built("vorlane"));
   expect(await product.exited).toBe(1);
-  await expect
-    .poll(() => product.errors)
-    .toMatch(/^Vorlane: there is no display[^\n]*\n$/);
+  await expect.poll(() => product.errors).toMatch(/^Vorlane: there is no display[^\n]*\n$/);
 });
 
 /** The product cannot be driven, so it gets a page that stores a key and reports what it saw. */
-async function storeKeyInProduct(
-  home: Home,
-  outside: StandIn,
-  command: string,
-  args: string[] = [],
-) {
+async function storeKeyInProduct(home: Home, outside: StandIn, command: string, args: string[] = []) {
   home.plantPage(`<script type="module">
     const had = await __VORLANE__.invoke("has_api_key", { provider: "p" });
     const failure = await __VORLANE__.invoke("set_api_key", { provider: "p", key: "sk-secret" }).catch((text) => text);
@@ -68,20 +53,13 @@ async function storeKeyInProduct(
   </script>`);
   const product = new Program(home, command, args);
   try {
-    return JSON.parse(
-      (
-        await waitFor("the page's report", () => outside.requests.pop())
-      ).body.toString(),
-    );
+    return JSON.parse((await waitFor("the page's report", () => outside.requests.pop())).body.toString());
   } finally {
     await product.kill();
   }
 }
 
-test("a key survives a restart in a real keyring, and is never stored without one", async ({
-  home,
-  outside,
-}) => {
+test("a key survives a restart in a real keyring, and is never stored without one", async ({ home, outside }) => {
   expect(await storeKeyInProduct(home, outside, built("vorlane"))).toEqual({
     had: false,
     failure: expect.stringContaining("无法使用系统密钥环："),
@@ -93,21 +71,10 @@ test("a key survives a restart in a real keyring, and is never stored without on
       string:org.freedesktop.secrets; do sleep 0.1; done
     exec "$0"`;
   const withKeyring = () =>
-    storeKeyInProduct(home, outside, "dbus-run-session", [
-      "sh",
-      "-c",
-      session,
-      built("vorlane"),
-    ]);
+    storeKeyInProduct(home, outside, "dbus-run-session", ["sh", "-c", session, built("vorlane")]);
   expect(await withKeyring()).toEqual({ had: false, failure: null });
   expect(await withKeyring()).toEqual({ had: true, failure: null });
   expect(
-    await new Program(home, "grep", [
-      "-r",
-      "sk-secret",
-      "--exclude=index.html",
-      "--exclude-dir=.cache",
-      ".",
-    ]).exited,
+    await new Program(home, "grep", ["-r", "sk-secret", "--exclude=index.html", "--exclude-dir=.cache", "."]).exited,
   ).toBe(1);
 });

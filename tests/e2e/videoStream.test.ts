@@ -6,9 +6,7 @@ import type Hls from "hls.js";
 import { expect } from "vitest";
 import { test } from "./support/fixtures";
 
-const hlsScript = readFileSync(
-  createRequire(import.meta.url).resolve("hls.js/dist/hls.min.js"),
-);
+const hlsScript = readFileSync(createRequire(import.meta.url).resolve("hls.js/dist/hls.min.js"));
 
 /** A minute of picture and sound, as "master.m3u8" and all that it leads to. */
 function writeStream(folder: string, segmentOptions: string) {
@@ -28,29 +26,18 @@ test.for([
     const folder = join(home.path, "stream");
     writeStream(folder, segmentOptions);
     // Like YouTube's, these answers do not allow the page to read them.
-    for (const name of readdirSync(folder))
-      outside.serve(`video.example/${name}`, readFileSync(join(folder, name)));
-    const formats = [
-      {
-        protocol: "m3u8_native",
-        manifest_url: "https://video.example/master.m3u8",
-      },
-    ];
-    home.write(
-      join(home.dataFolder, "bin/yt-dlp"),
-      `#!/bin/sh\necho '${JSON.stringify({ formats })}'`,
-      0o755,
-    );
+    for (const name of readdirSync(folder)) outside.serve(`video.example/${name}`, readFileSync(join(folder, name)));
+    const formats = [{ protocol: "m3u8_native", manifest_url: "https://video.example/master.m3u8" }];
+    home.write(join(home.dataFolder, "bin/yt-dlp"), `#!/bin/sh\necho '${JSON.stringify({ formats })}'`, 0o755);
     outside.serve("/hls.js", hlsScript, "text/javascript");
-    home.plantPage(
-      `<video></video><script src="${outside.address("/hls.js")}"></script>`,
-    );
+    home.plantPage(`<video></video><script src="${outside.address("/hls.js")}"></script>`);
 
     const app = await openWindow();
-    const stream = await app.invoke<{ url: string; kind: string }>(
-      "youtube_stream",
-      { videoId: "abcdefghijk", mode: "proxy-hls", fresh: false },
-    );
+    const stream = await app.invoke<{ url: string; kind: string }>("youtube_stream", {
+      videoId: "abcdefghijk",
+      mode: "proxy-hls",
+      fresh: false,
+    });
     expect(stream.kind).toBe("hls");
     await app.run(async (url) => {
       const video = document.querySelector("video") as HTMLVideoElement;

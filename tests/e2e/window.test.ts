@@ -13,74 +13,44 @@ const recordsEvents = `<script>
   }
 </script><body></body>`;
 
-test("the embedded page starts and reports that it is ready", async ({
-  home,
-  openWindow,
-}) => {
+test("the embedded page starts and reports that it is ready", async ({ home, openWindow }) => {
   const leftover = home.write(join(home.dataFolder, "ui/1.tmp"), "");
   const app = await openWindow();
   await app.find("#root > *");
   await expect.poll(() => existsSync(leftover)).toBe(false);
 });
 
-test("commands answer, and refusals arrive as plain text", async ({
-  home,
-  openWindow,
-}) => {
+test("commands answer, and refusals arrive as plain text", async ({ home, openWindow }) => {
   home.plantPage("");
   const app = await openWindow();
-  await app.run(() =>
-    window.__VORLANE__.invoke("set_blob", {
-      episodeId: "e",
-      kind: "k",
-      data: `\0"沃${"😀"[0]}`,
-    }),
-  );
-  expect(await app.invoke("get_blob", { episodeId: "e", kind: "k" })).toBe(
-    '\0"沃\uFFFD',
-  );
+  await app.run(() => window.__VORLANE__.invoke("set_blob", { episodeId: "e", kind: "k", data: `\0"沃${"😀"[0]}` }));
+  expect(await app.invoke("get_blob", { episodeId: "e", kind: "k" })).toBe('\0"沃\uFFFD');
   expect(await app.invoke("has_api_key", { provider: "p" })).toBe(false);
   expect(await app.invoke("plugin:app|version")).toBe("0.2.8");
-  expect(
-    await app.run(() =>
-      window.__VORLANE__.invoke("plugin:process|exit").catch((text) => text),
-    ),
-  ).toBe("Command plugin:process|exit not allowed by ACL");
-  await expect(app.invoke("cancel_job")).rejects.toThrow(
-    "command cancel_job missing required key id",
+  expect(await app.run(() => window.__VORLANE__.invoke("plugin:process|exit").catch((text) => text))).toBe(
+    "Command plugin:process|exit not allowed by ACL",
   );
+  await expect(app.invoke("cancel_job")).rejects.toThrow("command cancel_job missing required key id");
 });
 
-test("Ctrl+comma reaches the page's listeners, also in full screen", async ({
-  home,
-  openWindow,
-}) => {
+test("Ctrl+comma reaches the page's listeners, also in full screen", async ({ home, openWindow }) => {
   home.plantPage(recordsEvents);
   const app = await openWindow();
   await app.until(() => "window-focus" in window);
   app.press("ctrl+comma");
   await app.find("body", "open-settings null;");
 
-  await app.invoke("plugin:window|set_fullscreen", {
-    label: "main",
-    value: true,
-  });
+  await app.invoke("plugin:window|set_fullscreen", { label: "main", value: true });
   await app.until(() => innerHeight === screen.height);
   await app.run(() => document.body.replaceChildren());
   app.press("ctrl+comma");
   await app.find("body", "open-settings null;");
 
   xdotool("windowminimize", app.nativeWindow());
-  await app.until(() =>
-    document.body.textContent?.includes("window-focus false;"),
-  );
+  await app.until(() => document.body.textContent?.includes("window-focus false;"));
 });
 
-test("a foreign frame cannot call, and the top frame cannot leave", async ({
-  home,
-  outside,
-  openWindow,
-}) => {
+test("a foreign frame cannot call, and the top frame cannot leave", async ({ home, outside, openWindow }) => {
   const intruder = `<script>
     const call = JSON.stringify({ name: "set_blob", args: { episodeId: "e", kind: "k", data: "taken" } });
     webkit.messageHandlers.vorlane.postMessage("0".repeat(32) + call)
@@ -91,33 +61,22 @@ test("a foreign frame cannot call, and the top frame cannot leave", async ({
     <iframe src="${outside.address("/intruder")}"></iframe><a target="_blank" href="https://a.example/">link</a>`);
   const app = await openWindow();
   await app.find("body", "undefined: The call does not carry the key");
-  expect(
-    await app.invoke("get_blob", { episodeId: "e", kind: "k" }),
-  ).toBeNull();
+  expect(await app.invoke("get_blob", { episodeId: "e", kind: "k" })).toBeNull();
 
   await app.run((address) => {
     document.title = "never reloaded";
     location.href = address;
   }, outside.address("/intruder?top"));
-  await expect
-    .poll(() => outside.requests.some(({ url }) => url.search === "?top"))
-    .toBe(true);
+  await expect.poll(() => outside.requests.some(({ url }) => url.search === "?top")).toBe(true);
   await app.click("a");
-  await expect
-    .poll(() => app.desktopActions)
-    .toEqual(["open https://a.example/"]);
+  await expect.poll(() => app.desktopActions).toEqual(["open https://a.example/"]);
   expect(await app.run(() => document.title)).toBe("never reloaded");
 
   await app.run(() => location.assign("about:blank"));
-  await app.until(
-    () => location.hostname === "localhost" && document.title === "",
-  );
+  await app.until(() => location.hostname === "localhost" && document.title === "");
 });
 
-test("an offline copy plays and seeks, while the database is out of reach", async ({
-  home,
-  openWindow,
-}) => {
+test("an offline copy plays and seeks, while the database is out of reach", async ({ home, openWindow }) => {
   home.plantPage("<audio></audio>");
   const copy = writeTone(join(home.dataFolder, "downloads/episode.m4a"), 120);
   const app = await openWindow();
@@ -127,19 +86,10 @@ test("an offline copy plays and seeks, while the database is out of reach", asyn
     await audio.play();
     audio.currentTime = 100;
   }, copy);
-  await app.until(
-    () =>
-      (document.querySelector("audio") as HTMLAudioElement).currentTime > 100.3,
-  );
+  await app.until(() => (document.querySelector("audio") as HTMLAudioElement).currentTime > 100.3);
 
   const database = join(home.dataFolder, "vorlane.db");
-  expect(
-    await app.run(
-      async (path) =>
-        (await fetch(window.__VORLANE__.fileAddress(path))).status,
-      database,
-    ),
-  ).toBe(403);
+  expect(await app.run(async (path) => (await fetch(window.__VORLANE__.fileAddress(path))).status, database)).toBe(403);
 });
 
 test("a drag region moves the window", async ({ home, openWindow }) => {
@@ -147,33 +97,15 @@ test("a drag region moves the window", async ({ home, openWindow }) => {
   const app = await openWindow();
   const id = app.nativeWindow();
   const before = xdotool("getwindowgeometry", id);
-  xdotool(
-    "windowactivate",
-    "--sync",
-    id,
-    "mousemove",
-    "--window",
-    id,
-    "300",
-    "300",
-    "mousedown",
-    "1",
-  );
+  xdotool("windowactivate", "--sync", id, "mousemove", "--window", id, "300", "300", "mousedown", "1");
   try {
-    await expect
-      .poll(() =>
-        xdotool("mousemove_relative", "1", "0", "getwindowgeometry", id),
-      )
-      .not.toBe(before);
+    await expect.poll(() => xdotool("mousemove_relative", "1", "0", "getwindowgeometry", id)).not.toBe(before);
   } finally {
     xdotool("mouseup", "1");
   }
 });
 
-test("closing and restarting both let the page save first", async ({
-  home,
-  openWindow,
-}) => {
+test("closing and restarting both let the page save first", async ({ home, openWindow }) => {
   home.plantPage(`<script>
     const key = { episodeId: "e", kind: "closings" };
     __VORLANE__.invoke("get_blob", key).then((earlier) => {
@@ -187,20 +119,10 @@ test("closing and restarting both let the page save first", async ({
 
   const second = await openWindow();
   await second.until(() => document.title === "armed");
-  await second.run(
-    () =>
-      void setTimeout(
-        () => window.__VORLANE__.invoke("plugin:process|restart"),
-        100,
-      ),
-  );
-  await expect
-    .poll(() => second.ports)
-    .toEqual([first.ports[0], first.ports[0]]);
+  await second.run(() => void setTimeout(() => window.__VORLANE__.invoke("plugin:process|restart"), 100));
+  await expect.poll(() => second.ports).toEqual([first.ports[0], first.ports[0]]);
 
   const harness = await Harness.start(home);
-  expect(
-    await harness.call("get_blob", { episodeId: "e", kind: "closings" }),
-  ).toMatch(/^xx/);
+  expect(await harness.call("get_blob", { episodeId: "e", kind: "closings" })).toMatch(/^xx/);
   await harness.stop();
 });

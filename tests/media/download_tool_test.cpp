@@ -1,3 +1,4 @@
+#include "base/base64.h"
 #include "base/digest.h"
 #include "media_fixture.h"
 
@@ -99,6 +100,16 @@ TEST_F(DownloadTool, GetsTheProxyTheSearchPathAndAScriptRuntime) {
   EXPECT_THAT(tool_runs(), ElementsAre(AllOf(HasSubstr("--js-runtimes deno:" + deno.string()),
                                              HasSubstr("--proxy socks5://127.0.0.1:7890"),
                                              testing::EndsWith(" -- https://www.youtube.com/watch?v=-abcdefghij"))));
+}
+
+TEST_F(DownloadTool, LogsInToAProxyWithoutThePasswordOnItsCommandLine) {
+  outside.serve("http://audio.example/talk.m4a", "sound", 200, {{"Content-Type", "audio/m4a"}});
+  plant_real_tool("http://audio.example/talk.m4a");
+  call("set_settings", {{"settings", {{"proxy", "ann:secret@" + outside.url().authority()}}}});
+  ASSERT_EQ(download_video(), "(no error)");
+  EXPECT_EQ(outside.requests("http://audio.example/talk.m4a").at(0).header("Proxy-Authorization"),
+            "Basic " + encode_base64("ann:secret"));
+  EXPECT_THAT(tool_runs(), testing::Each(testing::Not(HasSubstr("secret"))));
 }
 
 TEST_F(DownloadTool, ABotCheckIsAnsweredWithTheLoginOfTheChosenBrowser) {

@@ -101,6 +101,10 @@ TEST_F(Cloud, OneChunkThatFailsForGoodFailsTheJobAndDropsTheOthers) {
     EXPECT_EQ(stored(), nullptr);
   }
 
+  set_key("asr.service", "e");  // a placeholder, for a server that needs no key
+  outside.serve(openai, "model not loaded", 400);
+  EXPECT_EQ(rejection("transcribe", cloud_job("openai")), "识别服务出错（400）：model not loaded");
+
   Json unreachable = cloud_job("openai");
   unreachable["cloud"]["baseUrl"] = dead_address;
   EXPECT_THAT(rejection("transcribe", unreachable), StartsWith("连接识别服务失败："));

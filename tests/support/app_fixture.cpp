@@ -33,6 +33,7 @@ std::string AppTest::rejection(const std::string& command, Json arguments) {
 
 std::future<Json> AppTest::start_call(const std::string& command, Json arguments) {
   const auto promise = std::make_shared<std::promise<Json>>();
+  promises_.lock()->push_back(promise);
   application().commands().invoke_handler(command, std::move(arguments), [promise](const app::Outcome& outcome) {
     if (outcome.kind == app::Outcome::Kind::answer) return promise->set_value(Json::parse(outcome.text));
     promise->set_exception(std::make_exception_ptr(Error(outcome.text)));

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/application.h"
+#include "base/guarded.h"
 #include "harness/memory_credentials.h"
 #include "support/checks.h"
 #include "support/recording_desktop.h"
@@ -38,6 +39,8 @@ class AppTest : public testing::Test {
   app::Setup setup;
 
  private:
+  /// Kept so that no task frees a rejection: ThreadSanitizer cannot see libstdc++ count its references.
+  Guarded<std::vector<std::shared_ptr<std::promise<Json>>>> promises_;
   std::unique_ptr<app::Application> application_;
 };
 

@@ -13,15 +13,9 @@ const script = JSON.parse(readFileSync(`${tool}.json`, "utf8"));
 const { version = "1.2.3", loggedIn = true, models = [] } = script;
 const { answer = ["Hello", " there"] } = script;
 
-const note = (entry) =>
-  appendFileSync(
-    `${tool}.log`,
-    `${JSON.stringify({ pid: process.pid, ...entry })}\n`,
-  );
-const write = (bytes, stream = process.stdout) =>
-  new Promise((resolve) => stream.write(bytes, resolve));
-const send = (...messages) =>
-  write(messages.map((message) => `${JSON.stringify(message)}\n`).join(""));
+const note = (entry) => appendFileSync(`${tool}.log`, `${JSON.stringify({ pid: process.pid, ...entry })}\n`);
+const write = (bytes, stream = process.stdout) => new Promise((resolve) => stream.write(bytes, resolve));
+const send = (...messages) => write(messages.map((message) => `${JSON.stringify(message)}\n`).join(""));
 
 let conversations = 0;
 const conversation = () => `conversation-${conversations}`;
@@ -81,11 +75,7 @@ const acp = {
         name,
       }));
       const reply = { sessionId: conversation(), models: { availableModels } };
-      return [
-        loggedIn
-          ? { reply }
-          : { refuse: { code: -32000, message: "auth_required" } },
-      ];
+      return [loggedIn ? { reply } : { refuse: { code: -32000, message: "auth_required" } }];
     },
     "session/prompt": () => wholeAnswer,
   },
@@ -96,8 +86,7 @@ let onReply;
 
 const steps = {
   say: (text) => send(protocol.piece(text)),
-  finish: (late, id) =>
-    send(protocol.end(id), ...(late === true ? [] : [protocol.piece(late)])),
+  finish: (late, id) => send(protocol.end(id), ...(late === true ? [] : [protocol.piece(late)])),
   reply: (result, id) => send({ id, result }),
   refuse: (error, id) => send({ id, error }),
   send: (message) => send(message),
@@ -111,8 +100,7 @@ const steps = {
   flood: async (text) => {
     for (;;) await write(text.repeat(10_000));
   },
-  startHelper: () =>
-    note({ helper: spawn("sleep", ["600"], { stdio: "inherit" }).pid }),
+  startHelper: () => note({ helper: spawn("sleep", ["600"], { stdio: "inherit" }).pid }),
   waitFor: async (name) => {
     while (!existsSync(`${tool}.${name}`)) await sleep(10);
   },
@@ -132,10 +120,7 @@ function receive(message) {
   if (!method) return onReply?.();
   if (method === "thread/start" || method === "session/new") conversations++;
   const plain = id === undefined ? [] : [{ reply: {} }];
-  return perform(
-    script.on?.[method] ?? protocol.usual[method]?.() ?? plain,
-    id,
-  );
+  return perform(script.on?.[method] ?? protocol.usual[method]?.() ?? plain, id);
 }
 
 const systemFileAt = args.indexOf("--system-prompt-file") + 1;
@@ -154,7 +139,6 @@ if (args[0] === "--version") {
   console.log(JSON.stringify({ loggedIn }));
 } else {
   await perform(script.on?.start ?? []);
-  for await (const line of createInterface({ input: process.stdin }))
-    receive(JSON.parse(line));
+  for await (const line of createInterface({ input: process.stdin })) receive(JSON.parse(line));
   process.exit();
 }

@@ -13,9 +13,7 @@ const deltas = Array.from({ length: 20_000 }, (_, index) => {
     object: "chat.completion.chunk",
     created: 1_700_000_000,
     model: "stand-in",
-    choices: [
-      { index: 0, delta: { content: `词${index} ` }, finish_reason: null },
-    ],
+    choices: [{ index: 0, delta: { content: `词${index} ` }, finish_reason: null }],
   };
   return `data: ${JSON.stringify(event)}\n\n`;
 });
@@ -23,13 +21,7 @@ const deltas = Array.from({ length: 20_000 }, (_, index) => {
 function ask(harness: Harness, provider: object) {
   return harness.call("llm_chat", {
     requestId: "llm-1",
-    provider: {
-      id: "stand-in",
-      protocol: "openai",
-      baseUrl: "",
-      model: "",
-      ...provider,
-    },
+    provider: { id: "stand-in", protocol: "openai", baseUrl: "", model: "", ...provider },
     system: "",
     messages: [{ role: "user", content: "Why?" }],
   });
@@ -37,11 +29,7 @@ function ask(harness: Harness, provider: object) {
 
 async function longAnswer(harness: Harness, server: StandIn): Promise<Figure> {
   // Sent in one go, or the server would be what both are waiting for.
-  server.serve(
-    "/long/chat/completions",
-    `${deltas.join("")}data: [DONE]\n\n`,
-    "text/event-stream",
-  );
+  server.serve("/long/chat/completions", `${deltas.join("")}data: [DONE]\n\n`, "text/event-stream");
   let events = 0;
   harness.onEvent = () => events++;
   const times = await race(
@@ -72,12 +60,7 @@ async function firstEvent(harness: Harness, server: StandIn): Promise<Figure> {
     response.end(deltas[chunks++]);
   });
   await ask(harness, { baseUrl: server.address("/slow") });
-  return {
-    name: "chunks sent before the first event",
-    unit: "",
-    measured: await chunksBefore,
-    limit: 1,
-  };
+  return { name: "chunks sent before the first event", unit: "", measured: await chunksBefore, limit: 1 };
 }
 
 async function warmAgent(harness: Harness, codex: AgentTool): Promise<Figure> {
@@ -99,11 +82,7 @@ export default async function (): Promise<Figure[]> {
   const server = await StandIn.start();
   const harness = await Harness.start(home, ["--tools", codex.folder]);
   try {
-    return [
-      await longAnswer(harness, server),
-      await firstEvent(harness, server),
-      await warmAgent(harness, codex),
-    ];
+    return [await longAnswer(harness, server), await firstEvent(harness, server), await warmAgent(harness, codex)];
   } finally {
     await harness.stop();
     await server.close();

@@ -24,10 +24,7 @@ export default async function (): Promise<Figure[]> {
   const curlsCopy = join(home.path, "long.mp3");
   const times = await race(
     () => harness.call("download_episode", { episodeId: "long" }),
-    () =>
-      run("curl", ["--silent", "--fail", "-o", curlsCopy, address], {
-        env: home.environment,
-      }),
+    () => run("curl", ["--silent", "--fail", "-o", curlsCopy, address], { env: home.environment }),
     5,
     // Overwriting a file costs more than writing a new one.
     () => Promise.all([harness.call("clear_downloads"), rm(curlsCopy)]),
@@ -39,11 +36,6 @@ export default async function (): Promise<Figure[]> {
   home.remove();
   return [
     { name: "saving 500 MB / curl -o", ...times, limit: 1.3 },
-    {
-      name: "memory growth while saving 500 MB",
-      unit: "MB",
-      measured: growth,
-      limit: 30,
-    },
+    { name: "memory growth while saving 500 MB", unit: "MB", measured: growth, limit: 30 },
   ];
 }

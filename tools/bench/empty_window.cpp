@@ -9,6 +9,11 @@ int main() {
   webkit_web_context_set_sandbox_enabled(webkit_web_context_get_default(), TRUE);
   GtkWidget* const window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWidget* const view = webkit_web_view_new();
+  // It paints the way that our window does, or the ratio would mostly measure emulated OpenGL.
+  if (g_file_test("/dev/dri", G_FILE_TEST_IS_DIR) == 0) {
+    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view)),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
   gtk_window_set_default_size(GTK_WINDOW(window), 1360, 880);
   gtk_container_add(GTK_CONTAINER(window), view);
 

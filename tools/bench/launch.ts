@@ -12,11 +12,7 @@ export interface Launch {
   memory: number;
 }
 
-async function launch(
-  home: Home,
-  name: string,
-  ready: (program: Program) => Promise<unknown>,
-): Promise<Launch> {
+export async function launch(home: Home, name: string, ready: (program: Program) => Promise<unknown>): Promise<Launch> {
   const start = performance.now();
   const program = new Program(home, built(name));
   await ready(program);
@@ -34,7 +30,5 @@ export function launchEmptyWindow(home: Home): Promise<Launch> {
 /** Up to the page's `ui_ready`, which shows from outside by removing a leftover bundle. */
 export function launchProduct(home: Home): Promise<Launch> {
   const leftover = home.write(join(home.dataFolder, "ui/1.tmp"), "");
-  return launch(home, "vorlane", () =>
-    waitFor("ui_ready", () => !existsSync(leftover), { interval: 2 }),
-  );
+  return launch(home, "vorlane", () => waitFor("ui_ready", () => !existsSync(leftover), { interval: 2 }));
 }

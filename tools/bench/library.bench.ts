@@ -35,9 +35,7 @@ class Rig {
   }
 
   subscribe(show: number, query = "") {
-    return this.app.call("add_subscription", {
-      input: this.server.address(`/${show}${query}`),
-    });
+    return this.app.call("add_subscription", { input: this.server.address(`/${show}${query}`) });
   }
 
   /** Answers their files. */
@@ -51,26 +49,17 @@ class Rig {
   }
 
   sql(statements: string): string {
-    return execFileSync(
-      "sqlite3",
-      [join(this.home.dataFolder, "vorlane.db"), statements],
-      { encoding: "utf8" },
-    ).trim();
+    return execFileSync("sqlite3", [join(this.home.dataFolder, "vorlane.db"), statements], { encoding: "utf8" }).trim();
   }
 }
 
-const xmllint = (files: string[]) => () =>
-  execFileSync("xmllint", ["--noout", ...files]);
+const xmllint = (files: string[]) => () => execFileSync("xmllint", ["--noout", ...files]);
 
 async function subscribing(rig: Rig): Promise<Figure[]> {
   const file = rig.publish(0, 3000);
   let round = 0;
   // Another address each time, so that every round stores a new show.
-  const times = await race(
-    () => rig.subscribe(0, `?${round++}`),
-    xmllint([file]),
-    9,
-  );
+  const times = await race(() => rig.subscribe(0, `?${round++}`), xmllint([file]), 9);
   return [{ name: "subscribe to 10 MB / xmllint", ...times, limit: 1.5 }];
 }
 
@@ -78,23 +67,10 @@ async function manyShows(rig: Rig): Promise<Figure[]> {
   const { app } = rig;
   const files = await rig.subscribeToShows(0, 100);
   const refreshAll = async () =>
-    deepStrictEqual(await app.call("refresh_all"), {
-      shows: 100,
-      newEpisodes: 0,
-      skipped: false,
-    });
+    deepStrictEqual(await app.call("refresh_all"), { shows: 100, newEpisodes: 0, skipped: false });
   const figures: Figure[] = [
-    {
-      name: "refresh_all of 100 feeds / xmllint",
-      ...(await race(refreshAll, xmllint(files), 3)),
-      limit: 4,
-    },
-    {
-      name: "refresh_all, peak memory",
-      unit: "MB",
-      measured: peakMemory(app.child.pid),
-      limit: 250,
-    },
+    { name: "refresh_all of 100 feeds / xmllint", ...(await race(refreshAll, xmllint(files), 3)), limit: 4 },
+    { name: "refresh_all, peak memory", unit: "MB", measured: peakMemory(app.child.pid), limit: 250 },
   ];
 
   await rig.subscribeToShows(100, 100);
@@ -105,11 +81,7 @@ async function manyShows(rig: Rig): Promise<Figure[]> {
       () => app.call("list_episodes", { limit: 200 }),
       21,
     );
-    figures.push({
-      name: `${command} of 200 shows / list_episodes`,
-      ...times,
-      limit: 5,
-    });
+    figures.push({ name: `${command} of 200 shows / list_episodes`, ...times, limit: 5 });
   }
   return figures;
 }
@@ -125,20 +97,12 @@ async function searching(rig: Rig): Promise<Figure[]> {
   const scan = `SELECT COUNT(*) FROM episodes e JOIN transcripts t ON t.episode_id=e.id JOIN blobs b ON b.episode_id=e.id
     WHERE e.title LIKE '%serendipity%' OR e.notes LIKE '%serendipity%' OR t.segments LIKE '%serendipity%' OR b.data LIKE '%serendipity%'`;
   const times = await race(
-    async () =>
-      deepStrictEqual(
-        await rig.app.call("search_show", { showId, query: "serendipity" }),
-        [],
-      ),
+    async () => deepStrictEqual(await rig.app.call("search_show", { showId, query: "serendipity" }), []),
     () => strictEqual(rig.sql(scan), "0"),
   );
   return [{ name: "search_show without a hit / LIKE", ...times, limit: 10 }];
 }
 
 export default async function (): Promise<Figure[]> {
-  return [
-    ...(await Rig.run(subscribing)),
-    ...(await Rig.run(manyShows)),
-    ...(await Rig.run(searching)),
-  ];
+  return [...(await Rig.run(subscribing)), ...(await Rig.run(manyShows)), ...(await Rig.run(searching))];
 }

@@ -2,17 +2,11 @@ import { readdirSync } from "node:fs";
 import type { Figure } from "./measure";
 
 const suffix = ".bench.ts";
-const all = readdirSync(import.meta.dirname).filter((file) =>
-  file.endsWith(suffix),
-);
-const chosen =
-  process.argv.length > 2
-    ? process.argv.slice(2).map((name) => name + suffix)
-    : all;
+const all = readdirSync(import.meta.dirname).filter((file) => file.endsWith(suffix));
+const chosen = process.argv.length > 2 ? process.argv.slice(2).map((name) => name + suffix) : all;
 
 function row({ name, unit, measured, yardstick, limit }: Figure) {
-  const amount = (value: number) =>
-    `${Number(value.toPrecision(3))} ${unit}`.trim();
+  const amount = (value: number) => `${Number(value.toPrecision(3))} ${unit}`.trim();
   const result = measured / (yardstick ?? 1);
   const cells = {
     measured: amount(measured),

@@ -11,10 +11,7 @@ export interface Figure {
 }
 
 export function median(values: number[]): number {
-  return (
-    values.toSorted((a, b) => a - b)[Math.floor(values.length / 2)] ??
-    Number.NaN
-  );
+  return values.toSorted((a, b) => a - b)[Math.floor(values.length / 2)] ?? Number.NaN;
 }
 
 export async function milliseconds(work: () => unknown): Promise<number> {
@@ -24,12 +21,7 @@ export async function milliseconds(work: () => unknown): Promise<number> {
 }
 
 /** The median time of each. They take turns, so that a change in the machine's load hits both alike. */
-export async function race(
-  measured: () => unknown,
-  yardstick: () => unknown,
-  rounds = 5,
-  tidyUp?: () => unknown,
-) {
+export async function race(measured: () => unknown, yardstick: () => unknown, rounds = 5, tidyUp?: () => unknown) {
   const ours: number[] = [];
   const theirs: number[] = [];
   for (let round = 0; round < rounds; round++) {
@@ -37,29 +29,16 @@ export async function race(
     theirs.push(await milliseconds(yardstick));
     await tidyUp?.();
   }
-  return {
-    unit: "ms",
-    measured: median(ours),
-    yardstick: median(theirs),
-  } as const;
+  return { unit: "ms", measured: median(ours), yardstick: median(theirs) } as const;
 }
 
 function megabytes(file: string, field: string): number {
-  return (
-    Number(
-      new RegExp(`^${field}:\\s+(\\d+)`, "m").exec(
-        readFileSync(file, "utf8"),
-      )?.[1] ?? 0,
-    ) / 1024
-  );
+  return Number(new RegExp(`^${field}:\\s+(\\d+)`, "m").exec(readFileSync(file, "utf8"))?.[1] ?? 0) / 1024;
 }
 
 /** Of several processes together, with shared pages counted once. */
 export function memoryInUse(processes: number[]): number {
-  return processes.reduce(
-    (sum, id) => sum + megabytes(`/proc/${id}/smaps_rollup`, "Pss"),
-    0,
-  );
+  return processes.reduce((sum, id) => sum + megabytes(`/proc/${id}/smaps_rollup`, "Pss"), 0);
 }
 
 export function peakMemory(process: number | undefined): number {

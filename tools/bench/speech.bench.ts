@@ -6,8 +6,7 @@ import { Home } from "../../tests/e2e/support/home";
 import { StandIn } from "../../tests/e2e/support/standIn";
 import { type Figure, median, milliseconds, peakMemory } from "./measure";
 
-const ffmpeg = (...args: string[]) =>
-  execFileSync("ffmpeg", ["-v", "error", "-y", ...args]);
+const ffmpeg = (...args: string[]) => execFileSync("ffmpeg", ["-v", "error", "-y", ...args]);
 
 /** One minute of 44.1 kHz stereo noise, as bare MP3 frames that can be repeated. */
 function minuteOfMp3(home: Home): Buffer {
@@ -46,12 +45,7 @@ async function transcribe(home: Home, outside: StandIn, episodeId: string) {
     chunkSecs: 600,
     needsKey: false,
   };
-  await harness.call("transcribe", {
-    episodeId,
-    model: "base",
-    language: "auto",
-    cloud,
-  });
+  await harness.call("transcribe", { episodeId, model: "base", language: "auto", cloud });
   const growth = peakMemory(harness.child.pid) - before;
   await harness.stop();
   const moment = (message: string) => moments.get(message) ?? Number.NaN;
@@ -59,12 +53,7 @@ async function transcribe(home: Home, outside: StandIn, episodeId: string) {
 }
 
 /** An episode with an offline copy of that length, whose file is answered. */
-function plantEpisode(
-  home: Home,
-  id: string,
-  minute: Buffer,
-  hours: number,
-): string {
+function plantEpisode(home: Home, id: string, minute: Buffer, hours: number): string {
   const insert = `INSERT INTO episodes(id,show_id,guid,title) VALUES('${id}','single','','')`;
   execFileSync("sqlite3", [join(home.dataFolder, "vorlane.db"), insert]);
   const file = home.write(join(home.dataFolder, `downloads/${id}.mp3`), "");
@@ -76,10 +65,7 @@ export default async function (): Promise<Figure[]> {
   const home = new Home();
   const outside = await StandIn.start();
   try {
-    outside.serve(
-      "/audio/transcriptions",
-      JSON.stringify({ text: "This is what was said." }),
-    );
+    outside.serve("/audio/transcriptions", JSON.stringify({ text: "This is what was said." }));
     await (await Harness.start(home)).stop();
     const minute = minuteOfMp3(home);
     const hour = plantEpisode(home, "one", minute, 1);
@@ -90,17 +76,7 @@ export default async function (): Promise<Figure[]> {
     for (let round = 0; round < 3; round++) {
       ours.push(await transcribe(home, outside, "one"));
       theirs.push(
-        await milliseconds(() =>
-          ffmpeg(
-            "-i",
-            hour,
-            "-ar",
-            "16000",
-            "-ac",
-            "1",
-            join(home.path, "hour.wav"),
-          ),
-        ),
+        await milliseconds(() => ffmpeg("-i", hour, "-ar", "16000", "-ac", "1", join(home.path, "hour.wav"))),
       );
     }
     const threeHours = await transcribe(home, outside, "three");
@@ -118,12 +94,7 @@ export default async function (): Promise<Figure[]> {
         measured: median(ours.map((run) => run.growth)),
         limit: 60,
       },
-      {
-        name: "memory growth, transcribing three hours",
-        unit: "MB",
-        measured: threeHours.growth,
-        limit: 60,
-      },
+      { name: "memory growth, transcribing three hours", unit: "MB", measured: threeHours.growth, limit: 60 },
     ];
   } finally {
     await outside.close();

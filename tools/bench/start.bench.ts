@@ -20,17 +20,7 @@ export default async function (): Promise<Figure[]> {
     yardstick: median(empty.map((launch) => launch[what])),
   });
   return [
-    {
-      name: "launch to ui_ready / empty window",
-      unit: "ms",
-      ...compare("time"),
-      limit: 1.3,
-    },
-    {
-      name: "memory of all processes / empty window",
-      unit: "MB",
-      ...compare("memory"),
-      limit: 1.3,
-    },
+    { name: "launch to ui_ready / empty window", unit: "ms", ...compare("time"), limit: 1.3 },
+    { name: "memory of all processes / empty window", unit: "MB", ...compare("memory"), limit: 1.3 },
   ];
 }

@@ -29,36 +29,22 @@ async function importer(harness: Harness, outside: StandIn, cues: number) {
       <podcast:transcript url="${outside.address(`/${cues}.vtt`)}" type="text/vtt"/>
     </item></channel></rss>`,
   );
-  const { show } = await harness.call<{ show: { id: string } }>(
-    "add_subscription",
-    {
-      input: outside.address(`/${cues}.xml`),
-    },
-  );
-  const [episode] = await harness.call<{ id: string }[]>("list_episodes", {
-    showId: show.id,
+  const { show } = await harness.call<{ show: { id: string } }>("add_subscription", {
+    input: outside.address(`/${cues}.xml`),
   });
+  const [episode] = await harness.call<{ id: string }[]>("list_episodes", { showId: show.id });
   return async () => {
-    const transcript = await harness.call("fetch_official_transcript", {
-      episodeId: episode?.id,
-    });
+    const transcript = await harness.call("fetch_official_transcript", { episodeId: episode?.id });
     if (!transcript) throw new Error("The transcript was not read");
   };
 }
 
-async function cachedTranslation(
-  harness: Harness,
-  outside: StandIn,
-  home: Home,
-): Promise<Figure[]> {
+async function cachedTranslation(harness: Harness, outside: StandIn, home: Home): Promise<Figure[]> {
   outside.on("/translate_a/single", ({ body }, response) => {
     const lines = new URLSearchParams(body.toString()).get("q") ?? "";
     response.end(JSON.stringify([[[lines.replaceAll(/[a-z]+ ?/gi, "译文")]]]));
   });
-  const texts = Array.from(
-    { length: 3000 },
-    (_, line) => `This is line ${line} of what was said in the episode.`,
-  );
+  const texts = Array.from({ length: 3000 }, (_, line) => `This is line ${line} of what was said in the episode.`);
   const translate = () => harness.call("translate_texts", { texts });
   await translate();
 
@@ -95,11 +81,7 @@ export default async function (): Promise<Figure[]> {
     const long = await importer(harness, outside, 50_000);
     const short = await importer(harness, outside, 5_000);
     return [
-      {
-        name: "WebVTT import, 50,000 cues / 5,000",
-        ...(await race(long, short, 9)),
-        limit: 12,
-      },
+      { name: "WebVTT import, 50,000 cues / 5,000", ...(await race(long, short, 9)), limit: 12 },
       ...(await cachedTranslation(harness, outside, home)),
     ];
   } finally {

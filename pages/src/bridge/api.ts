@@ -28,127 +28,90 @@ import type {
 } from "./records";
 import { shell } from "./shell";
 
-const invoke = <Answer = null>(command: string, args: object = {}) =>
-  shell().invoke<Answer>(command, args);
+const invoke = <Answer = null>(command: string, args: object = {}) => shell().invoke<Answer>(command, args);
 
 /** The program's commands, a method each. No other file spells a command's name or its argument keys. */
 export const api = {
   // Library
-  addSubscription: (input: string) =>
-    invoke<SubscribeResult>("add_subscription", { input }),
+  addSubscription: (input: string) => invoke<SubscribeResult>("add_subscription", { input }),
   refreshShow: (id: string) => invoke<Show>("refresh_show", { id }),
   refreshAll: () => invoke<RefreshSummary>("refresh_all"),
   listShows: () => invoke<Show[]>("list_shows"),
-  listEpisodes: (showId?: string, limit?: number) =>
-    invoke<Episode[]>("list_episodes", { showId, limit }),
+  listEpisodes: (showId?: string, limit?: number) => invoke<Episode[]>("list_episodes", { showId, limit }),
   recentEpisodes: () => invoke<Episode[]>("recent_episodes"),
   getEpisode: (id: string) => invoke<Episode | null>("get_episode", { id }),
   removeShow: (id: string) => invoke("remove_show", { id }),
-  setProgress: (id: string, seconds: number) =>
-    invoke("set_progress", { id, seconds }),
-  searchShow: (showId: string, query: string) =>
-    invoke<SearchHit[]>("search_show", { showId, query }),
+  setProgress: (id: string, seconds: number) => invoke("set_progress", { id, seconds }),
+  searchShow: (showId: string, query: string) => invoke<SearchHit[]>("search_show", { showId, query }),
   searchPodcasts: (term: string, country: string) =>
     invoke<PodcastSearchResult[]>("search_podcasts", { term, country }),
-  logListen: (
-    episodeId: string,
-    showId: string,
-    seconds: number,
-    translated: boolean,
-  ) => invoke("log_listen", { episodeId, showId, seconds, translated }),
-  listeningStats: (since: string) =>
-    invoke<ListenRow[]>("listening_stats", { since }),
+  logListen: (episodeId: string, showId: string, seconds: number, translated: boolean) =>
+    invoke("log_listen", { episodeId, showId, seconds, translated }),
+  listeningStats: (since: string) => invoke<ListenRow[]>("listening_stats", { since }),
   previewShow: (input: string) => invoke<ShowPage>("preview_show", { input }),
-  cachedShow: (input: string) =>
-    invoke<ShowPage | null>("cached_show", { input }),
-  brenikDetail: (episodeId: string) =>
-    invoke<DeepReadDetail>("brenik_detail", { episodeId }),
-  fullNotes: (episodeId: string) =>
-    invoke<string | null>("full_notes", { episodeId }),
+  cachedShow: (input: string) => invoke<ShowPage | null>("cached_show", { input }),
+  brenikDetail: (episodeId: string) => invoke<DeepReadDetail>("brenik_detail", { episodeId }),
+  fullNotes: (episodeId: string) => invoke<string | null>("full_notes", { episodeId }),
   exportOpml: () => invoke<string>("export_opml"),
 
   // Jobs, settings and keys
   cancelJob: (id: string) => invoke("cancel_job", { id }),
-  getBlob: (episodeId: string, kind: string) =>
-    invoke<string | null>("get_blob", { episodeId, kind }),
-  setBlob: (episodeId: string, kind: string, data: string) =>
-    invoke("set_blob", { episodeId, kind, data }),
+  getBlob: (episodeId: string, kind: string) => invoke<string | null>("get_blob", { episodeId, kind }),
+  setBlob: (episodeId: string, kind: string, data: string) => invoke("set_blob", { episodeId, kind, data }),
   getSettings: () => invoke<object | null>("get_settings"),
   setSettings: (settings: object) => invoke("set_settings", { settings }),
-  setApiKey: (provider: string, key: string) =>
-    invoke("set_api_key", { provider, key }),
+  setApiKey: (provider: string, key: string) => invoke("set_api_key", { provider, key }),
   hasApiKey: (provider: string) => invoke<boolean>("has_api_key", { provider }),
-  saveImage: (name: string, base64: string) =>
-    invoke<string>("save_image", { name, base64 }),
+  saveImage: (name: string, base64: string) => invoke<string>("save_image", { name, base64 }),
   setMenuLabels: (labels: string[]) => invoke("set_menu_labels", { labels }),
 
   // Media
-  downloadEpisode: (episodeId: string) =>
-    invoke<DownloadInfo>("download_episode", { episodeId }),
+  downloadEpisode: (episodeId: string) => invoke<DownloadInfo>("download_episode", { episodeId }),
   listDownloads: () => invoke<DownloadInfo[]>("list_downloads"),
-  deleteDownload: (episodeId: string) =>
-    invoke("delete_download", { episodeId }),
+  deleteDownload: (episodeId: string) => invoke("delete_download", { episodeId }),
   clearDownloads: () => invoke("clear_downloads"),
   storageInfo: () => invoke<StorageInfo>("storage_info"),
-  openDataFolder: (kind: "downloads" | "models" | "data") =>
-    invoke("open_data_folder", { kind }),
-  revealDownload: (episodeId: string) =>
-    invoke("reveal_download", { episodeId }),
+  openDataFolder: (kind: "downloads" | "models" | "data") => invoke("open_data_folder", { kind }),
+  revealDownload: (episodeId: string) => invoke("reveal_download", { episodeId }),
   clearTemp: () => invoke("clear_temp"),
   youtubeStream: (videoId: string, mode: StreamMode, fresh = false) =>
     invoke<StreamInfo>("youtube_stream", { videoId, mode, fresh }),
   prepareYoutube: () => invoke("prepare_youtube"),
-  youtubeTracks: (episodeId: string) =>
-    invoke<CaptionTrackInfo[]>("youtube_tracks", { episodeId }),
-  useYoutubeTrack: (episodeId: string, language: string, auto: boolean) =>
+  youtubeTracks: (episodeId: string) => invoke<CaptionTrackInfo[]>("youtube_tracks", { episodeId }),
+  pickYoutubeTrack: (episodeId: string, language: string, auto: boolean) =>
     invoke<Transcript>("use_youtube_track", { episodeId, language, auto }),
-  youtubeSubscriptions: (browser: string) =>
-    invoke<YoutubeChannel[]>("youtube_subscriptions", { browser }),
+  youtubeSubscriptions: (browser: string) => invoke<YoutubeChannel[]>("youtube_subscriptions", { browser }),
   openPrivacySettings: () => invoke("open_privacy_settings"),
 
   // Speech
-  transcribe: (
-    episodeId: string,
-    model: string,
-    language: string,
-    cloud: CloudAsr | null = null,
-  ) => invoke<Transcript>("transcribe", { episodeId, model, language, cloud }),
+  transcribe: (episodeId: string, model: string, language: string, cloud: CloudAsr | null = null) =>
+    invoke<Transcript>("transcribe", { episodeId, model, language, cloud }),
   asrModels: () => invoke<AsrModelInfo[]>("asr_models"),
-  downloadModel: (id: string, mirrorFirst: boolean) =>
-    invoke("download_model", { id, mirrorFirst }),
+  downloadModel: (id: string, mirrorFirst: boolean) => invoke("download_model", { id, mirrorFirst }),
   deleteModel: (id: string) => invoke("delete_model", { id }),
   asrElsewhere: () => invoke<ModelElsewhere[]>("asr_elsewhere"),
   rescanModels: () => invoke("rescan_models"),
-  ttsSpeak: (text: string, voice: string, resource: string) =>
-    invoke<string>("tts_speak", { text, voice, resource }),
+  ttsSpeak: (text: string, voice: string, resource: string) => invoke<string>("tts_speak", { text, voice, resource }),
 
   // Transcripts, translation and sharing
-  loadTranscript: (episodeId: string) =>
-    invoke<Transcript | null>("load_transcript", { episodeId }),
-  fetchOfficialTranscript: (episodeId: string) =>
-    invoke<Transcript | null>("fetch_official_transcript", { episodeId }),
-  translateTexts: (texts: string[], target = "zh-CN") =>
-    invoke<string[]>("translate_texts", { texts, target }),
-  sharedTranscript: (episodeId: string) =>
-    invoke<Transcript | null>("shared_transcript", { episodeId }),
-  sharedExists: (episodeIds: string[]) =>
-    invoke<string[]>("shared_exists", { episodeIds }),
+  loadTranscript: (episodeId: string) => invoke<Transcript | null>("load_transcript", { episodeId }),
+  fetchOfficialTranscript: (episodeId: string) => invoke<Transcript | null>("fetch_official_transcript", { episodeId }),
+  translateTexts: (texts: string[], target = "zh-CN") => invoke<string[]>("translate_texts", { texts, target }),
+  sharedTranscript: (episodeId: string) => invoke<Transcript | null>("shared_transcript", { episodeId }),
+  sharedExists: (episodeIds: string[]) => invoke<string[]>("shared_exists", { episodeIds }),
   shareTranslation: (episodeId: string, engine: string, model: string) =>
     invoke<string>("share_translation", { episodeId, engine, model }),
-  sharedGuide: (episodeId: string) =>
-    invoke<string | null>("shared_guide", { episodeId }),
+  sharedGuide: (episodeId: string) => invoke<string | null>("shared_guide", { episodeId }),
   shareGuide: (episodeId: string, text: string, model: string) =>
     invoke<string>("share_guide", { episodeId, text, model }),
 
   // Language models and local agents
   /** Views call `llmRequest`, which adds streaming and stopping. */
   llmChat: (request: ChatRequest) => invoke<string>("llm_chat", request),
-  listModels: (provider: Provider) =>
-    invoke<string[]>("list_models", { provider }),
+  listModels: (provider: Provider) => invoke<string[]>("list_models", { provider }),
   localAgents: () => invoke<LocalAgentInfo[]>("local_agents"),
   probeAgent: (kind: AgentKind) => invoke<AgentLogin>("probe_agent", { kind }),
-  agentModels: (kind: AgentKind) =>
-    invoke<AgentModel[]>("agent_models", { kind }),
+  agentModels: (kind: AgentKind) => invoke<AgentModel[]>("agent_models", { kind }),
   warmAgent: (kind: AgentKind) => invoke("warm_agent", { kind }),
 
   // Page delivery

@@ -3,27 +3,18 @@ import { translateMessage } from "../i18n/messages";
 /** What a rejection says, untranslated: the form to compare. */
 export function errorText(error: unknown): string {
   if (typeof error === "string") return error;
-  if (
-    error instanceof Object &&
-    "message" in error &&
-    typeof error.message === "string"
-  )
-    return error.message;
+  if (error instanceof Object && "message" in error && typeof error.message === "string") return error.message;
   return JSON.stringify(error) ?? String(error);
 }
 
 /** What a rejection says, in the interface language: the form to show. */
-export const errorMessage = (error: unknown) =>
-  translateMessage(errorText(error));
+export const errorMessage = (error: unknown) => translateMessage(errorText(error));
 
-export const isBotCheck = (text: string) =>
-  text.includes("YouTube 要求验证「不是机器人」。选一个");
+export const isBotCheck = (text: string) => text.includes("YouTube 要求验证「不是机器人」。选一个");
 
-export const needsBrowserAccess = (text: string) =>
-  text.includes("需要你允许 Vorlane 读取");
+export const needsBrowserAccess = (text: string) => text.includes("需要你允许 Vorlane 读取");
 
-export const isCancellation = (text: string) =>
-  /已取消|Canceled|キャンセル/.test(text);
+export const isCancellation = (text: string) => /已取消|Canceled|キャンセル/.test(text);
 
 /** For `.catch(ignore)`, where a failure changes nothing for the user. */
 export function ignore(): undefined {}

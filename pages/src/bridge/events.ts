@@ -6,19 +6,9 @@ export type AsrStage = "download" | "transcribe" | "segment" | "done" | "error";
 
 /** The payload of each event. Every listener gets every payload and filters by the id inside. */
 export interface Events {
-  asr: {
-    episodeId: string;
-    stage: AsrStage;
-    progress: number;
-    message: string | null;
-    segment: Segment | null;
-  };
+  asr: { episodeId: string; stage: AsrStage; progress: number; message: string | null; segment: Segment | null };
   offline: { episodeId: string; progress: number | null };
-  "yt-stream": {
-    videoId: string;
-    stage: "tool" | "resolve";
-    progress: number | null;
-  };
+  "yt-stream": { videoId: string; stage: "tool" | "resolve"; progress: number | null };
   "model-download": { id: string; received: number; total: number | null };
   llm: { requestId: string; delta: string };
   "shared-upload": string;
@@ -29,10 +19,7 @@ export interface Events {
 type Handler<Name extends keyof Events> = (payload: Events[Name]) => void;
 
 /** Listens until the answered function is called; made to be returned from an effect. */
-export function listen<Name extends keyof Events>(
-  event: Name,
-  handler: Handler<Name>,
-): () => void {
+export function listen<Name extends keyof Events>(event: Name, handler: Handler<Name>): () => void {
   let stopped = false;
   const registration = shell().listen<Events[Name]>(event, (payload) => {
     if (!stopped) handler(payload);

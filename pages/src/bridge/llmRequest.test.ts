@@ -4,26 +4,14 @@ import { installFakeShell } from "../testing/fakeShell";
 import { type LlmOptions, llmRequest } from "./llmRequest";
 
 const shell = installFakeShell();
-const provider = {
-  id: "a",
-  protocol: "openai",
-  baseUrl: "https://models.example",
-  model: "m",
-} as const;
-const question: LlmOptions = {
-  provider: { ...builtInProviders[0], ...provider },
-  system: "",
-  messages: [],
-};
+const provider = { id: "a", protocol: "openai", baseUrl: "https://models.example", model: "m" } as const;
+const question: LlmOptions = { provider: { ...builtInProviders[0], ...provider }, system: "", messages: [] };
 let finishers: ((answer: string) => void)[];
 
 beforeEach(() => {
   vi.useFakeTimers();
   finishers = [];
-  shell.answer(
-    "llm_chat",
-    () => new Promise((resolve) => finishers.push(resolve)),
-  );
+  shell.answer("llm_chat", () => new Promise((resolve) => finishers.push(resolve)));
 });
 
 test("each answer streams to its own caller, throttled, and ends with its whole text", async () => {
@@ -51,9 +39,7 @@ test("stopping cancels the job, or keeps it from starting", async () => {
   const stop = new AbortController();
   llmRequest({ ...question, signal: stop.signal });
   stop.abort();
-  await expect(llmRequest({ ...question, signal: stop.signal })).rejects.toBe(
-    "已停止",
-  );
+  await expect(llmRequest({ ...question, signal: stop.signal })).rejects.toBe("已停止");
   expect(shell.callsOf("cancel_job").map(({ id }) => id)).toEqual(
     shell.callsOf("llm_chat").map(({ requestId }) => requestId),
   );

@@ -13,12 +13,7 @@ const drawingIntervalMs = 40;
 let requestCount = 0;
 
 /** Asks a language model and resolves with its whole answer. A stopped answer rejects with "已停止". */
-export async function llmRequest({
-  provider,
-  onDelta,
-  signal,
-  ...request
-}: LlmOptions): Promise<string> {
+export async function llmRequest({ provider, onDelta, signal, ...request }: LlmOptions): Promise<string> {
   const requestId = `llm-${Date.now()}-${requestCount++}`;
   const { id, protocol, baseUrl, model } = provider;
   let collected = "";
@@ -39,11 +34,7 @@ export async function llmRequest({
   function ask() {
     // The program ignores the cancellation of a job that it has not been given yet.
     if (signal?.aborted) return Promise.reject("已停止");
-    return api.llmChat({
-      ...request,
-      requestId,
-      provider: { id, protocol, baseUrl, model },
-    });
+    return api.llmChat({ ...request, requestId, provider: { id, protocol, baseUrl, model } });
   }
 
   const cancel = () => api.cancelJob(requestId).catch(ignore);

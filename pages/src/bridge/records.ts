@@ -1,7 +1,6 @@
 // The records that cross the bridge. Instants are milliseconds since the epoch; durations and positions are seconds.
 
-export type ShowKind =
-  "podcast" | "youtube" | "xiaoyuzhou" | "brenik" | "single";
+export type ShowKind = "podcast" | "youtube" | "xiaoyuzhou" | "brenik" | "single";
 
 export interface Show {
   id: string;
@@ -183,8 +182,7 @@ export interface ChatRequest {
   jsonMode?: boolean;
 }
 
-export type AgentKind =
-  "claude" | "codex" | "antigravity" | "gemini" | "qwen" | "kimi" | "opencode";
+export type AgentKind = "claude" | "codex" | "antigravity" | "gemini" | "qwen" | "kimi" | "opencode";
 
 export type AgentLogin = "ready" | "needsLogin" | "unknown";
 

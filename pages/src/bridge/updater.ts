@@ -17,18 +17,12 @@ const checkTimeLimit = 20_000;
 let lastChannel = 0;
 
 /** Gives `call` the name of a channel: an event of its own, which carries messages in order and then an end mark. */
-async function withChannel<Message>(
-  handle: (message: Message) => void,
-  call: (channel: string) => Promise<unknown>,
-) {
+async function withChannel<Message>(handle: (message: Message) => void, call: (channel: string) => Promise<unknown>) {
   const channel = `__CHANNEL__:${++lastChannel}`;
-  const release = await shell().listen<{ message: Message } | { end: true }>(
-    channel,
-    (packet) => {
-      if ("message" in packet) handle(packet.message);
-      else release();
-    },
-  );
+  const release = await shell().listen<{ message: Message } | { end: true }>(channel, (packet) => {
+    if ("message" in packet) handle(packet.message);
+    else release();
+  });
   try {
     await call(channel);
   } catch (failure) {
@@ -41,10 +35,7 @@ async function withChannel<Message>(
 /** Replaces the program with a newer release. The new one runs after `desktop.restart`. */
 export const updater = {
   /** Null when this is the newest release. */
-  check: () =>
-    shell().invoke<Update | null>("plugin:updater|check", {
-      timeout: checkTimeLimit,
-    }),
+  check: () => shell().invoke<Update | null>("plugin:updater|check", { timeout: checkTimeLimit }),
 
   /** Fetches and verifies the release. `onProgress` gets the received share, and nothing while the length is unknown. */
   download({ id }: Update, onProgress: (share: number) => void) {
@@ -61,10 +52,8 @@ export const updater = {
     );
   },
 
-  install: ({ id }: Update) =>
-    shell().invoke<null>("plugin:updater|install", { id }),
+  install: ({ id }: Update) => shell().invoke<null>("plugin:updater|install", { id }),
 
   /** Lets the program forget the update and what was downloaded of it. */
-  close: ({ id }: Update) =>
-    shell().invoke<null>("plugin:resources|close", { id }),
+  close: ({ id }: Update) => shell().invoke<null>("plugin:resources|close", { id }),
 };

@@ -1,10 +1,4 @@
-import {
-  CircleArrowDown,
-  CircleCheck,
-  FolderOpen,
-  ListMusic,
-  Trash2,
-} from "lucide-react";
+import { CircleArrowDown, CircleCheck, FolderOpen, ListMusic, Trash2 } from "lucide-react";
 import { api } from "../bridge/api";
 import type { DownloadInfo, Episode } from "../bridge/records";
 import { translate } from "../i18n/translate";
@@ -29,32 +23,21 @@ const celebrationMs = 5000;
 export function DownloadButton({ episode }: { episode: Episode }) {
   const progress = useDownloadProgress(episode.id);
   const copy = useOfflineCopy(episode.id);
-  if (progress !== undefined)
-    return <RunningDownload episodeId={episode.id} progress={progress} />;
+  if (progress !== undefined) return <RunningDownload episodeId={episode.id} progress={progress} />;
   if (copy) return <SavedCopy copy={copy} />;
   return (
     <IconButton
       icon={CircleArrowDown}
       className="download-button"
-      label={translate(
-        episode.audioUrl ? "下载，离线也能听" : "下载音频，离线也能听",
-      )}
+      label={translate(episode.audioUrl ? "下载，离线也能听" : "下载音频，离线也能听")}
       onClick={() => startDownload(episode)}
     />
   );
 }
 
-function RunningDownload({
-  episodeId,
-  progress,
-}: {
-  episodeId: string;
-  progress: number | null;
-}) {
+function RunningDownload({ episodeId, progress }: { episodeId: string; progress: number | null }) {
   const label = progress
-    ? translate("已下载 {pct}%，点一下取消", {
-        pct: Math.round(progress * 100),
-      })
+    ? translate("已下载 {pct}%，点一下取消", { pct: Math.round(progress * 100) })
     : translate("正在下载，点一下取消");
   return (
     <button
@@ -64,61 +47,30 @@ function RunningDownload({
       aria-label={label}
       onClick={() => cancelDownload(episodeId).catch(notifyError)}
     >
-      <svg
-        className={classes("download-ring", !progress && "spinner")}
-        viewBox="0 0 20 20"
-        aria-hidden="true"
-      >
+      <svg className={classes("download-ring", !progress && "spinner")} viewBox="0 0 20 20" aria-hidden="true">
         <circle cx={10} cy={10} r={7} />
-        <circle
-          cx={10}
-          cy={10}
-          r={7}
-          pathLength={1}
-          strokeDasharray={`${progress || 0.25} 1`}
-        />
+        <circle cx={10} cy={10} r={7} pathLength={1} strokeDasharray={`${progress || 0.25} 1`} />
       </svg>
     </button>
   );
 }
 
-function SavedCopy({
-  copy: { episodeId, bytes, savedAt },
-}: {
-  copy: DownloadInfo;
-}) {
+function SavedCopy({ copy: { episodeId, bytes, savedAt } }: { copy: DownloadInfo }) {
   const summary = translate("已下载 · {size}", { size: formatSize(bytes) });
-  const className = classes(
-    "download-button saved",
-    Date.now() - savedAt < celebrationMs && "celebrating",
-  );
+  const className = classes("download-button saved", Date.now() - savedAt < celebrationMs && "celebrating");
   return (
     <Menu
       closeOnLeave
-      trigger={(props) => (
-        <IconButton
-          icon={CircleCheck}
-          className={className}
-          label={summary}
-          {...props}
-        />
-      )}
+      trigger={(props) => <IconButton icon={CircleCheck} className={className} label={summary} {...props} />}
     >
       <MenuNote>{summary}</MenuNote>
-      <MenuItem
-        icon={FolderOpen}
-        onSelect={() => api.revealDownload(episodeId).catch(notifyError)}
-      >
+      <MenuItem icon={FolderOpen} onSelect={() => api.revealDownload(episodeId).catch(notifyError)}>
         {translate("在文件夹中显示")}
       </MenuItem>
       <MenuItem icon={ListMusic} onSelect={() => go({ kind: "downloads" })}>
         {translate("管理全部下载")}
       </MenuItem>
-      <MenuItem
-        icon={Trash2}
-        danger
-        onSelect={() => confirmRemoval(episodeId).catch(notifyError)}
-      >
+      <MenuItem icon={Trash2} danger onSelect={() => confirmRemoval(episodeId).catch(notifyError)}>
         {translate("删除下载")}
       </MenuItem>
     </Menu>

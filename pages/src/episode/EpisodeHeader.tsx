@@ -1,27 +1,24 @@
-import {
-  Bookmark,
-  Globe,
-  PanelRightOpen,
-  SquareArrowOutUpRight,
-} from "lucide-react";
+import { Bookmark, Globe, PanelRightOpen, SquareArrowOutUpRight } from "lucide-react";
 import type { Episode } from "../bridge/records";
 import { translate } from "../i18n/translate";
 import { toggleFavorite, useIsFavorite } from "../player/queue";
 import { isVideo } from "../player/video/embeddedEngine";
 import { openOnYoutube } from "../player/video/watchPage";
-import { isPlayable, isSingle } from "../state/episodes";
+import { isPlayable, showNameOf } from "../state/episodes";
 import { togglePanel, useLayout } from "../state/layoutStore";
 import { IconButton } from "../ui/Button";
 import { openLink } from "../ui/ExternalLink";
 import { formatDuration, formatRelativeDate, joinFacts } from "../ui/format";
+import { useTitleTranslation } from "../ui/titleTranslation";
 import { DownloadButton } from "./DownloadButton";
 import "./EpisodeHeader.css";
 
 export function EpisodeHeader({ episode }: { episode: Episode }) {
   const panelOpen = useLayout((layout) => layout.panelOpen);
   const favorite = useIsFavorite(episode.id);
+  const translatedTitle = useTitleTranslation(episode.title);
   const facts = joinFacts(
-    !isSingle(episode) && episode.showTitle,
+    showNameOf(episode),
     formatRelativeDate(episode.published),
     episode.duration ? formatDuration(episode.duration) : null,
   );
@@ -30,11 +27,7 @@ export function EpisodeHeader({ episode }: { episode: Episode }) {
       <p className="ep-facts ellipsis muted">{facts}</p>
       <div className="ep-actions">
         {!panelOpen && (
-          <IconButton
-            icon={PanelRightOpen}
-            label={translate("显示字幕栏（⌘\\）")}
-            onClick={togglePanel}
-          />
+          <IconButton icon={PanelRightOpen} label={translate("显示字幕栏（⌘\\）")} onClick={togglePanel} />
         )}
         <IconButton
           icon={Bookmark}
@@ -47,7 +40,12 @@ export function EpisodeHeader({ episode }: { episode: Episode }) {
         <SourceButton episode={episode} />
       </div>
       <hgroup>
-        <h1>{episode.title}</h1>
+        <h1>{translatedTitle ?? episode.title}</h1>
+        {translatedTitle && (
+          <p className="ellipsis muted" title={episode.title}>
+            {episode.title}
+          </p>
+        )}
       </hgroup>
     </header>
   );
@@ -64,13 +62,5 @@ function SourceButton({ episode }: { episode: Episode }) {
       />
     );
   }
-  return (
-    link && (
-      <IconButton
-        icon={Globe}
-        label={translate("节目网页")}
-        onClick={() => openLink(link)}
-      />
-    )
-  );
+  return link && <IconButton icon={Globe} label={translate("节目网页")} onClick={() => openLink(link)} />;
 }

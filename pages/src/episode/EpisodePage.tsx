@@ -1,25 +1,15 @@
-import {
-  type ReactNode,
-  useCallback,
-  useEffect,
-  useMemo,
-  useState,
-} from "react";
+import { type ReactNode, useCallback, useEffect, useMemo, useState } from "react";
 import type { Episode } from "../bridge/records";
+import { TopBar } from "../home/TopBar";
 import { translate } from "../i18n/translate";
 import { isCurrent, replaceCurrent } from "../player/playback";
 import { useLayout } from "../state/layoutStore";
+import { useTranscriptUpkeep } from "../subtitles/useTranscriptUpkeep";
 import { classes } from "../ui/classes";
 import { Skeleton } from "../ui/Loading";
 import { useAnswer } from "../ui/useAnswer";
 import { EpisodeHeader } from "./EpisodeHeader";
-import {
-  fetchEpisode,
-  initialMedium,
-  type Medium,
-  offerToPlayer,
-  servedAs,
-} from "./opening";
+import { fetchEpisode, initialMedium, type Medium, offerToPlayer, servedAs } from "./opening";
 import { PlayerArea } from "./PlayerArea";
 import { ShowNotes } from "./ShowNotes";
 import { SidePanel } from "./SidePanel";
@@ -27,21 +17,14 @@ import "./EpisodePage.css";
 
 export function EpisodePage({ id }: { id: string }) {
   const episode = useAnswer(useCallback(() => fetchEpisode(id), [id]));
-  return (
-    <Columns>
-      {episode ? <OpenedEpisode episode={episode} /> : <EpisodeSkeleton />}
-    </Columns>
-  );
+  return <Columns>{episode ? <OpenedEpisode episode={episode} /> : <EpisodeSkeleton />}</Columns>;
 }
 
 /** Apart from the page, so that dragging the splitter draws nothing inside it again. */
 function Columns({ children }: { children: ReactNode }) {
   const width = useLayout(({ panel, panelOpen }) => (panelOpen ? panel : 0));
   return (
-    <div
-      className={classes("ep-body", width === 0 && "panel-collapsed")}
-      style={{ "--panel-w": `${width}px` }}
-    >
+    <div className={classes("ep-body", width === 0 && "panel-collapsed")} style={{ "--panel-w": `${width}px` }}>
       {children}
     </div>
   );
@@ -50,11 +33,9 @@ function Columns({ children }: { children: ReactNode }) {
 function OpenedEpisode({ episode }: { episode: Episode }) {
   const [medium, setMedium] = useState(() => initialMedium(episode));
   const served = useMemo(() => servedAs(episode, medium), [episode, medium]);
+  useTranscriptUpkeep(episode);
 
-  useEffect(
-    () => offerToPlayer(servedAs(episode, initialMedium(episode))),
-    [episode],
-  );
+  useEffect(() => offerToPlayer(servedAs(episode, initialMedium(episode))), [episode]);
 
   function switchMedium(next: Medium) {
     setMedium(next);
@@ -64,13 +45,10 @@ function OpenedEpisode({ episode }: { episode: Episode }) {
   return (
     <>
       <div className="ep-left">
+        <TopBar />
         <article className="ep-content">
           <EpisodeHeader episode={episode} />
-          <PlayerArea
-            episode={episode}
-            served={served}
-            onSwitchMedium={switchMedium}
-          />
+          <PlayerArea episode={episode} served={served} onSwitchMedium={switchMedium} />
           <ShowNotes episode={episode} served={served} />
         </article>
       </div>
@@ -82,11 +60,8 @@ function OpenedEpisode({ episode }: { episode: Episode }) {
 function EpisodeSkeleton() {
   return (
     <div className="ep-left">
-      <div
-        className="ep-content"
-        role="status"
-        aria-label={translate("正在打开")}
-      >
+      <TopBar />
+      <div className="ep-content" role="status" aria-label={translate("正在打开")}>
         <Skeleton width="30%" />
         <Skeleton width="75%" height={26} />
         <Skeleton height="auto" aspectRatio="16 / 9" borderRadius={12} />

@@ -10,10 +10,12 @@ import { isVideo } from "../player/video/embeddedEngine";
 import { VideoSlot } from "../player/video/VideoSlot";
 import { useApp } from "../state/appStore";
 import { notify } from "../state/toast";
+import { AudioSubtitles } from "../subtitles/captions/AudioSubtitles";
+import { SubtitleOverlay } from "../subtitles/captions/SubtitleOverlay";
 import { Button } from "../ui/Button";
 import { Segmented } from "../ui/Choices";
-import { Cover } from "../ui/Cover";
 import { classes } from "../ui/classes";
+import { EpisodeCover } from "../ui/EpisodeCover";
 import type { Medium } from "./opening";
 import "./PlayerArea.css";
 
@@ -51,6 +53,7 @@ export function PlayerArea({ episode, served, onSwitchMedium }: Props) {
       {isVideo(served) ? (
         <VideoSlot
           episode={served}
+          overlay={<SubtitleOverlay episodeId={episode.id} />}
           onUnplayable={hasAudio ? fallBackToAudio : undefined}
         />
       ) : (
@@ -59,12 +62,7 @@ export function PlayerArea({ episode, served, onSwitchMedium }: Props) {
       {isCurrent ? (
         <FollowingControls />
       ) : (
-        <Button
-          variant="primary"
-          icon={Play}
-          className="ep-play"
-          onClick={() => toggleEpisode(served)}
-        >
+        <Button variant="primary" icon={Play} className="ep-play" onClick={() => toggleEpisode(served)}>
           {translate("播放这一集")}
         </Button>
       )}
@@ -72,19 +70,9 @@ export function PlayerArea({ episode, served, onSwitchMedium }: Props) {
   );
 }
 
-function AudioStage({
-  episode,
-  hasAudio,
-}: {
-  episode: Episode;
-  hasAudio: boolean;
-}) {
-  const playing = useApp(
-    (state) => state.playing && state.current?.id === episode.id,
-  );
-  const waitsInVain = useApp(
-    (state) => !hasAudio && state.playWhenReady === episode.id,
-  );
+function AudioStage({ episode, hasAudio }: { episode: Episode; hasAudio: boolean }) {
+  const playing = useApp((state) => state.playing && state.current?.id === episode.id);
+  const waitsInVain = useApp((state) => !hasAudio && state.playWhenReady === episode.id);
 
   useEffect(() => {
     if (!waitsInVain) return;
@@ -102,11 +90,12 @@ function AudioStage({
         aria-label={label}
         onClick={() => toggleEpisode(episode)}
       >
-        <Cover src={episode.cover} title={episode.title} />
+        <EpisodeCover episode={episode} />
         <span className="audio-cover-mark">
           <PlayIcon playing={playing} />
         </span>
       </button>
+      <AudioSubtitles episodeId={episode.id} />
     </div>
   );
 }
@@ -121,10 +110,7 @@ function FollowingControls() {
     // The column starts at the window's top. Watching that edge also works when the narrow layout scrolls as a whole.
     const observer = new IntersectionObserver((entries) => {
       const latest = entries.at(-1);
-      if (latest)
-        setScrolledPast(
-          !latest.isIntersecting && latest.boundingClientRect.top < 0,
-        );
+      if (latest) setScrolledPast(!latest.isIntersecting && latest.boundingClientRect.top < 0);
     });
     observer.observe(inline.current);
     return () => observer.disconnect();

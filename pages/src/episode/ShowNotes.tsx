@@ -10,13 +10,9 @@ import { Button } from "../ui/Button";
 import { ExternalLink } from "../ui/ExternalLink";
 import { Stamp } from "../ui/Stamp";
 import { isMostlyChinese, plainText, splitParagraphs } from "../ui/text";
+import { useParagraphTranslations } from "../ui/titleTranslation";
 import { useAnswer } from "../ui/useAnswer";
-import {
-  matchingTranslation,
-  mayHaveFullerNotes,
-  type NotePiece,
-  notePieces,
-} from "./notes";
+import { matchingTranslation, mayHaveFullerNotes, type NotePiece, type NotesTranslation, notePieces } from "./notes";
 import "./ShowNotes.css";
 
 interface Props {
@@ -28,17 +24,14 @@ interface Props {
 export function ShowNotes({ episode, served }: Props) {
   const notes = useNotes(episode);
   const text = useMemo(() => plainText(notes), [notes]);
-  const translation = useTranslation(episode.id, notes, text);
+  const { translation, fetching } = useTranslation(episode.id, notes, text);
   const [open, setOpen] = useState(true);
   const [showsOriginal, setShowsOriginal] = useState(false);
   if (!text) return null;
 
-  const paragraphs =
-    translation && !showsOriginal
-      ? translation.paragraphs
-      : splitParagraphs(text);
+  const paragraphs = translation && !showsOriginal ? translation.paragraphs : splitParagraphs(text);
   return (
-    <section className="show-notes">
+    <section className="show-notes" data-quotable>
       <button
         type="button"
         className="show-notes-toggle section-title"
@@ -51,21 +44,16 @@ export function ShowNotes({ episode, served }: Props) {
       {open && translation && (
         <div className="row">
           <small className="muted">
-            {translation.by
-              ? translate("{name} 翻译", { name: translation.by })
-              : translate("谷歌翻译")}
+            {translation.by ? translate("{name} 翻译", { name: translation.by }) : translate("谷歌翻译")}
           </small>
-          <Button
-            small
-            variant="link"
-            onClick={() => setShowsOriginal(!showsOriginal)}
-          >
+          <Button small variant="link" onClick={() => setShowsOriginal(!showsOriginal)}>
             {translate(showsOriginal ? "看中文" : "原文")}
           </Button>
         </div>
       )}
       {open && (
         <div className="show-notes-text">
+          {fetching && <p className="muted">{translate("正在翻译…")}</p>}
           {paragraphs.map((paragraph, index) => (
             <Paragraph key={index} text={paragraph} episode={served} />
           ))}
@@ -77,22 +65,23 @@ export function ShowNotes({ episode, served }: Props) {
 
 function useNotes(episode: Episode) {
   const fetchFuller = useCallback(
-    async () =>
-      mayHaveFullerNotes(episode) ? api.fullNotes(episode.id) : null,
+    async () => (mayHaveFullerNotes(episode) ? api.fullNotes(episode.id) : null),
     [episode],
   );
   return useAnswer(fetchFuller) ?? episode.notes ?? "";
 }
 
-function useTranslation(episodeId: string, notes: string, text: string) {
-  const stored = useAnswer(
-    useCallback(
-      async () =>
-        matchingTranslation(await readJsonBlob(episodeId, "notes-zh"), notes),
-      [episodeId, notes],
-    ),
-  );
-  return isChineseInterface() && !isMostlyChinese(text) ? stored : undefined;
+/** The translation stored with the episode, else the machine's. */
+function useTranslation(
+  episodeId: string,
+  notes: string,
+  text: string,
+): { translation?: NotesTranslation; fetching?: boolean } {
+  const blob = useAnswer(useCallback(() => readJsonBlob(episodeId, "notes-zh").catch(() => null), [episodeId]));
+  const stored = matchingTranslation(blob, notes);
+  const { paragraphs, fetching } = useParagraphTranslations(text, blob !== undefined && !stored);
+  if (!isChineseInterface() || isMostlyChinese(text)) return {};
+  return { translation: stored ?? (paragraphs && { paragraphs }), fetching };
 }
 
 function Paragraph({ text, episode }: { text: string; episode: Episode }) {
@@ -106,13 +95,7 @@ function Paragraph({ text, episode }: { text: string; episode: Episode }) {
 }
 
 function Piece({ piece, episode }: { piece: NotePiece; episode: Episode }) {
-  if (piece.kind === "link")
-    return <ExternalLink href={piece.address}>{piece.text}</ExternalLink>;
-  if (piece.kind === "stamp")
-    return (
-      <Stamp onClick={() => seekInEpisode(episode, piece.seconds)}>
-        {piece.text}
-      </Stamp>
-    );
+  if (piece.kind === "link") return <ExternalLink href={piece.address}>{piece.text}</ExternalLink>;
+  if (piece.kind === "stamp") return <Stamp onClick={() => seekInEpisode(episode, piece.seconds)}>{piece.text}</Stamp>;
   return piece.text;
 }

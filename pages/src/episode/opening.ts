@@ -23,9 +23,7 @@ export function initialMedium(episode: Episode): Medium {
   const { current } = appStore.getState();
   const playsAsAudio = current?.id === episode.id && !current.videoId;
   const onlyCopyReachable = !navigator.onLine && isSaved(episode.id);
-  return !episode.videoId || playsAsAudio || onlyCopyReachable
-    ? "audio"
-    : "video";
+  return !episode.videoId || playsAsAudio || onlyCopyReachable ? "audio" : "video";
 }
 
 /** Lets the player follow the page, but never interrupts another episode. */
@@ -34,10 +32,7 @@ export function offerToPlayer(episode: Episode) {
   if (!current) return;
   if (current.id !== episode.id) {
     if (!playing) load(episode);
-  } else if (
-    current.videoId !== episode.videoId ||
-    (!current.videoId && !current.audioUrl && episode.audioUrl)
-  ) {
+  } else if (current.videoId !== episode.videoId || (!current.videoId && !current.audioUrl && episode.audioUrl)) {
     replaceCurrent(episode);
   }
 }

@@ -7,17 +7,13 @@ import "./Frame.css";
 
 const railWidth = 72;
 
-const useSidebarWidth = () =>
-  useLayout(({ sidebar, sideOpen }) => (sideOpen ? sidebar : railWidth));
+const useSidebarWidth = () => useLayout(({ sidebar, sideOpen }) => (sideOpen ? sidebar : railWidth));
 
 /** The window's two columns. Its children come from outside, so dragging the splitter draws none of them again. */
 export function Frame({ children }: { children: ReactNode }) {
   const width = useSidebarWidth();
   return (
-    <div
-      className={classes("app", width === railWidth && "side-collapsed")}
-      style={{ "--sidebar-w": `${width}px` }}
-    >
+    <div className={classes("app", width === railWidth && "side-collapsed")} style={{ "--sidebar-w": `${width}px` }}>
       {children}
     </div>
   );

@@ -5,28 +5,19 @@ const margin = 16;
 /** Whenever a control with `aria-expanded` opens something below the fold, scrolls just enough to show it. */
 export function scrollDisclosuresIntoView() {
   function watchToggle({ target }: Event) {
-    const toggle =
-      target instanceof Element && target.closest("[aria-expanded]");
+    const toggle = target instanceof Element && target.closest("[aria-expanded]");
     if (!toggle || toggle.hasAttribute("aria-haspopup")) return;
     const before = new Set(followersOf(toggle));
     // The first frame draws the opened content; by the second it has been laid out.
-    requestAnimationFrame(() =>
-      requestAnimationFrame(() => reveal(toggle, before)),
-    );
+    requestAnimationFrame(() => requestAnimationFrame(() => reveal(toggle, before)));
   }
   document.addEventListener("click", watchToggle, { capture: true });
 }
 
 function followersOf(toggle: Element): Element[] {
   const followers: Element[] = [];
-  let next =
-    toggle.nextElementSibling ?? toggle.parentElement?.nextElementSibling;
-  for (
-    ;
-    next && !next.hasAttribute("aria-expanded");
-    next = next.nextElementSibling
-  )
-    followers.push(next);
+  let next = toggle.nextElementSibling ?? toggle.parentElement?.nextElementSibling;
+  for (; next && !next.hasAttribute("aria-expanded"); next = next.nextElementSibling) followers.push(next);
   return followers;
 }
 
@@ -40,11 +31,8 @@ function reveal(toggle: Element, before: Set<Element>) {
   if (!container || opened.length === 0) return;
 
   const visible = container.getBoundingClientRect();
-  const needed =
-    Math.max(...opened.map(({ bottom }) => bottom)) + margin - visible.bottom;
-  const untilToggleAtTop =
-    toggle.getBoundingClientRect().top - visible.top - margin;
+  const needed = Math.max(...opened.map(({ bottom }) => bottom)) + margin - visible.bottom;
+  const untilToggleAtTop = toggle.getBoundingClientRect().top - visible.top - margin;
   const distance = Math.min(needed, untilToggleAtTop);
-  if (distance > 0)
-    container.scrollBy({ top: distance, behavior: scrollBehavior() });
+  if (distance > 0) container.scrollBy({ top: distance, behavior: scrollBehavior() });
 }

@@ -2,8 +2,7 @@ import { errorText } from "../bridge/errors";
 import "./errorOverlay.css";
 
 /** Aborted requests and interrupted media loads reject as a matter of course. */
-const harmless =
-  /AbortError|aborted|interrupted by a (new load|call to pause)/i;
+const harmless = /AbortError|aborted|interrupted by a (new load|call to pause)/i;
 
 /** Made without React, so that it still works when React is what failed. */
 export function showUncaughtErrors() {

@@ -1,43 +1,56 @@
+import { detectAgents } from "../assistant/models/agentStore";
 import { api } from "../bridge/api";
 import { ignore } from "../bridge/errors";
 import { listen } from "../bridge/events";
+import { loadHomeLists } from "../home/homeStore";
+import { onboard } from "../home/onboarding";
+import { listenForTapeMode } from "../home/tapeMode";
 import { isMac } from "../i18n/language";
 import { translate } from "../i18n/translate";
 import { loadOfflineCopies } from "../player/offline";
 import { watchPlayback } from "../player/progress";
 import { loadFavorites } from "../player/queue";
+import { scheduleUpdateChecks } from "../settings/update/updates";
+import { dispatchShortcut } from "../shortcuts/dispatch";
 import { appStore } from "../state/appStore";
 import { init } from "../state/init";
 import { openSettings } from "../state/navigation";
 import { notify } from "../state/toast";
+import { applyReadingSettings } from "../subtitles/captions/readingSettings";
+import { followTranscriptions } from "../subtitles/transcription/transcription";
 import { scrollDisclosuresIntoView } from "./disclosureScrolling";
 import { markScrollingElements } from "./scrollIndicator";
 
-let started = false;
-
-/** Starts what runs for the life of the page, once, however often the root is mounted. */
+/** Starts what runs for the life of the page. Called before the first render, so that the program answers meanwhile. */
 export function startUp() {
-  if (started) return;
-  started = true;
-
   document.documentElement.classList.toggle("is-mac", isMac);
+  document.documentElement.classList.toggle("is-linux", navigator.platform.startsWith("Linux"));
+  applyReadingSettings();
   scrollDisclosuresIntoView();
   markScrollingElements();
+  listenForTapeMode();
 
+  followTranscriptions();
   loadOfflineCopies();
   loadFavorites();
   watchPlayback();
+  loadHomeLists();
+  scheduleUpdateChecks();
 
   // Not caught: without settings and shows there is no page, and the error overlay says why.
-  init();
-
-  // Having drawn proves that this page bundle works; without this call the program falls back to the former one.
-  api
-    .uiReady()
-    .then(({ build }) => appStore.setState({ uiBuild: build }), ignore);
+  init().then(() => {
+    onboard();
+    detectAgents();
+    window.addEventListener("keydown", dispatchShortcut);
+  });
 
   listen("open-settings", () => openSettings());
   listen("shared-upload", announceSharingOnce);
+}
+
+/** Having drawn proves that this page bundle works; without this call the program falls back to the former one. */
+export function confirmDrawn() {
+  api.uiReady().then(({ build }) => appStore.setState({ uiBuild: build }), ignore);
 }
 
 function announceSharingOnce() {

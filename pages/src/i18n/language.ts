@@ -9,16 +9,9 @@ export const languages = [
 
 export type Language = (typeof languages)[number]["id"];
 
-const documentLanguages: Record<Language, string> = {
-  "zh-CN": "zh-Hans",
-  "zh-TW": "zh-Hant",
-  en: "en",
-  ja: "ja",
-};
+const documentLanguages: Record<Language, string> = { "zh-CN": "zh-Hans", "zh-TW": "zh-Hant", en: "en", ja: "ja" };
 
-export const languageStore = createStore<{ lang: Language }>(() => ({
-  lang: "zh-CN",
-}));
+export const languageStore = createStore<{ lang: Language }>(() => ({ lang: "zh-CN" }));
 
 /** Also a locale that `Intl` accepts, which the web view's own language may not be. */
 export const currentLanguage = () => languageStore.getState().lang;
@@ -28,16 +21,12 @@ export const useLanguage = () => useStore(languageStore, (state) => state.lang);
 
 export const isChineseInterface = () => currentLanguage().startsWith("zh");
 
-export const isMac = /Mac|iPhone|iPad/.test(
-  `${navigator.platform} ${navigator.userAgent}`,
-);
+export const isMac = /Mac|iPhone|iPad/.test(`${navigator.platform} ${navigator.userAgent}`);
 
 export function systemLanguage(): Language {
-  const preferred =
-    navigator.languages.length > 0 ? navigator.languages : [navigator.language];
+  const preferred = navigator.languages.length > 0 ? navigator.languages : [navigator.language];
   for (const tag of preferred.map((each) => each.toLowerCase())) {
-    if (tag.startsWith("zh"))
-      return /hant|tw|hk|mo/.test(tag) ? "zh-TW" : "zh-CN";
+    if (tag.startsWith("zh")) return /hant|tw|hk|mo/.test(tag) ? "zh-TW" : "zh-CN";
     if (tag.startsWith("ja")) return "ja";
     if (tag.startsWith("en")) return "en";
   }
@@ -46,8 +35,7 @@ export function systemLanguage(): Language {
 
 /** Any setting that names none of our languages, such as "auto", follows the system. */
 export function setLanguage(setting: string) {
-  const lang =
-    languages.find(({ id }) => id === setting)?.id ?? systemLanguage();
+  const lang = languages.find(({ id }) => id === setting)?.id ?? systemLanguage();
   document.documentElement.lang = documentLanguages[lang];
   languageStore.setState({ lang });
 }

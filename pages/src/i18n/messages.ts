@@ -26,8 +26,7 @@ export function translateMessage(text: string): string {
     const unnamed = pieces.filter((_, index) => names[index] === "");
     return translation.replace(
       placeholder,
-      (_, name: string) =>
-        (name ? pieces[names.indexOf(name)] : unnamed.shift()) ?? "",
+      (_, name: string) => (name ? pieces[names.indexOf(name)] : unnamed.shift()) ?? "",
     );
   }
   return text;
@@ -47,13 +46,9 @@ function compile(key: string): Template {
   return {
     key,
     names: parts.filter((_, index) => index % 2 === 1),
-    pattern: new RegExp(
-      `^${literals.map(escapeForPattern).join("(.*?)")}$`,
-      "s",
-    ),
+    pattern: new RegExp(`^${literals.map(escapeForPattern).join("(.*?)")}$`, "s"),
     literalLength: literals.join("").length,
   };
 }
 
-export const escapeForPattern = (text: string) =>
-  text.replace(/[\\^$.*+?()[\]{}|]/g, "\\$&");
+export const escapeForPattern = (text: string) => text.replace(/[\\^$.*+?()[\]{}|]/g, "\\$&");

@@ -3,23 +3,20 @@ import { type ESTree, parseSync, Visitor } from "vite";
 import { expect, test } from "vitest";
 import { areas, placeholder, table } from "./tables";
 
-const sources = import.meta.glob<string>(
-  ["../**/*.{ts,tsx}", "!../**/*.test.*", "!./**"],
-  { eager: true, query: "?raw", import: "default" },
-);
+const sources = import.meta.glob<string>(["../**/*.{ts,tsx}", "!../**/*.test.*", "!./**"], {
+  eager: true,
+  query: "?raw",
+  import: "default",
+});
 
 const isChinese = (text: string) => /\p{Script=Han}/u.test(text);
 
 /** The texts that an expression can turn out to be. */
 function literalsOf(node: ESTree.Node | null | undefined): string[] {
-  if (node?.type === "Literal" && typeof node.value === "string")
-    return [node.value];
-  if (node?.type === "TemplateLiteral")
-    return [node.quasis.map((quasi) => quasi.value.raw).join("…")];
-  if (node?.type === "ConditionalExpression")
-    return [node.consequent, node.alternate].flatMap(literalsOf);
-  if (node?.type === "LogicalExpression")
-    return [node.left, node.right].flatMap(literalsOf);
+  if (node?.type === "Literal" && typeof node.value === "string") return [node.value];
+  if (node?.type === "TemplateLiteral") return [node.quasis.map((quasi) => quasi.value.raw).join("…")];
+  if (node?.type === "ConditionalExpression") return [node.consequent, node.alternate].flatMap(literalsOf);
+  if (node?.type === "LogicalExpression") return [node.left, node.right].flatMap(literalsOf);
   return [];
 }
 
@@ -29,37 +26,28 @@ function textsOf(file: string, source: string) {
   new Visitor({
     CallExpression({ callee, arguments: [first, second] }) {
       const name = callee.type === "Identifier" ? callee.name : "";
-      if (name === "translate" || name === "deferText")
-        lookedUp.push(...literalsOf(first));
-      if (name === "translateWithContext")
-        lookedUp.push(`${literalsOf(second)}@${literalsOf(first)}`);
+      if (name === "translate" || name === "deferText") lookedUp.push(...literalsOf(first));
+      if (name === "translateWithContext") lookedUp.push(`${literalsOf(second)}@${literalsOf(first)}`);
       if (name === "notify") shownAsTheyAre.push(...literalsOf(first));
     },
     JSXText: ({ value }) => void shownAsTheyAre.push(value.trim()),
     JSXAttribute: ({ value }) => void shownAsTheyAre.push(...literalsOf(value)),
-    JSXExpressionContainer: ({ expression }) =>
-      void shownAsTheyAre.push(...literalsOf(expression)),
+    JSXExpressionContainer: ({ expression }) => void shownAsTheyAre.push(...literalsOf(expression)),
   }).visit(parseSync(file, source).program);
   return { file, lookedUp, shownAsTheyAre };
 }
 
-const files = Object.entries(sources).map(([file, source]) =>
-  textsOf(file, source),
-);
+const files = Object.entries(sources).map(([file, source]) => textsOf(file, source));
 
 test("every text that the page looks up has a row", () => {
-  const lookUps = files.flatMap(({ file, lookedUp }) =>
-    lookedUp.filter(isChinese).map((text) => ({ file, text })),
-  );
+  const lookUps = files.flatMap(({ file, lookedUp }) => lookedUp.filter(isChinese).map((text) => ({ file, text })));
   expect(lookUps).not.toEqual([]);
   expect(lookUps.filter(({ text }) => !table.has(text))).toEqual([]);
 });
 
 test("no view shows Chinese without looking it up", () => {
   expect(
-    files.flatMap(({ file, shownAsTheyAre }) =>
-      shownAsTheyAre.filter(isChinese).map((text) => ({ file, text })),
-    ),
+    files.flatMap(({ file, shownAsTheyAre }) => shownAsTheyAre.filter(isChinese).map((text) => ({ file, text }))),
   ).toEqual([]);
 });
 
@@ -73,11 +61,7 @@ test("every translation has the placeholders of its source text", () => {
       .join();
   }
   const faulty = [...table].filter(([key, row]) =>
-    row.some(
-      (text) =>
-        text === "" ||
-        (text !== null && placeholdersOf(text) !== placeholdersOf(key)),
-    ),
+    row.some((text) => text === "" || (text !== null && placeholdersOf(text) !== placeholdersOf(key))),
   );
   expect(faulty).toEqual([]);
 });

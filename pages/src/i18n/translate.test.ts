@@ -12,14 +12,11 @@ test.each([
   [[], "auto", "en"],
   [["zh-CN"], "ja", "ja"],
   [["zh-CN"], "klingon", "zh-CN"],
-])(
-  "a system preferring %j with the setting %j speaks %s",
-  (languages, setting, expected) => {
-    vi.stubGlobal("navigator", { languages, language: "C" });
-    setLanguage(setting);
-    expect(currentLanguage()).toBe(expected);
-  },
-);
+])("a system preferring %j with the setting %j speaks %s", (languages, setting, expected) => {
+  vi.stubGlobal("navigator", { languages, language: "C" });
+  setLanguage(setting);
+  expect(currentLanguage()).toBe(expected);
+});
 
 test("a text is looked up, given this platform's keys and filled", () => {
   setLanguage("en");
@@ -34,14 +31,8 @@ test("a text is looked up, given this platform's keys and filled", () => {
 test.each<[unknown, string]>([
   ["节目不存在", "Show not found"],
   ["请求失败（404）：two\nlines", "Request failed (404): two\nlines"],
-  [
-    "豆包拒绝了合成请求（45）：音频数据损坏",
-    "Doubao rejected the synthesis request (45): The audio data is damaged",
-  ],
-  [
-    "本机 AI 意外退出：initialize 超时",
-    "The local AI quit unexpectedly: initialize timed out",
-  ],
+  ["豆包拒绝了合成请求（45）：音频数据损坏", "Doubao rejected the synthesis request (45): The audio data is damaged"],
+  ["本机 AI 意外退出：initialize 超时", "The local AI quit unexpectedly: initialize timed out"],
   ["一句没有译文的话", "一句没有译文的话"],
   [new Error("已取消"), "Canceled"],
   [{ code: 7 }, '{"code":7}'],

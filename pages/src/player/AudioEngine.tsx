@@ -45,13 +45,7 @@ function followSource(audio: HTMLAudioElement, episode: Episode) {
   function update() {
     const source = audioSource(episode);
     // The pause at the end comes just before the "ended" event, which a new source would swallow.
-    if (
-      source &&
-      source !== audio.getAttribute("src") &&
-      audio.paused &&
-      !audio.ended
-    )
-      audio.src = source;
+    if (source && source !== audio.getAttribute("src") && audio.paused && !audio.ended) audio.src = source;
   }
   update();
   audio.addEventListener("pause", update);

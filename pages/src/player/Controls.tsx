@@ -15,23 +15,13 @@ import "./Controls.css";
 export function Controls({ compact }: { compact?: boolean }) {
   const back = useApp(({ settings }) => skipBackSeconds(settings));
   const forward = useApp(({ settings }) => skipForwardSeconds(settings));
-  const offersTheater = useApp(
-    ({ current, theater }) => Boolean(current?.videoId) && !theater,
-  );
+  const offersTheater = useApp(({ current, theater }) => Boolean(current?.videoId) && !theater);
   const rate = useSetting("playbackRate");
   return (
     <div className={classes("controls", compact && "compact")}>
-      <SkipButton
-        icon={RotateCcw}
-        seconds={-back}
-        label={translate("后退 {n} 秒（←）", { n: back })}
-      />
+      <SkipButton icon={RotateCcw} seconds={-back} label={translate("后退 {n} 秒（←）", { n: back })} />
       <PlayButton />
-      <SkipButton
-        icon={RotateCw}
-        seconds={forward}
-        label={translate("前进 {n} 秒（→）", { n: forward })}
-      />
+      <SkipButton icon={RotateCw} seconds={forward} label={translate("前进 {n} 秒（→）", { n: forward })} />
       <SeekBar />
       <VolumeControl />
       <button
@@ -43,25 +33,13 @@ export function Controls({ compact }: { compact?: boolean }) {
         {rate}×
       </button>
       {offersTheater && (
-        <IconButton
-          icon={Maximize}
-          label={translate("全屏看视频")}
-          onClick={() => toggleTheater(true)}
-        />
+        <IconButton icon={Maximize} label={translate("全屏看视频")} onClick={() => toggleTheater(true)} />
       )}
     </div>
   );
 }
 
-function SkipButton({
-  icon: Icon,
-  seconds,
-  label,
-}: {
-  icon: LucideIcon;
-  seconds: number;
-  label: string;
-}) {
+function SkipButton({ icon: Icon, seconds, label }: { icon: LucideIcon; seconds: number; label: string }) {
   return (
     <button
       type="button"

@@ -5,8 +5,7 @@ import { Spinner } from "../ui/Loading";
 import { togglePlayback } from "./playback";
 import "./PlayButton.css";
 
-export const playLabel = (playing: boolean) =>
-  translate(playing ? "暂停（空格）" : "播放（空格）");
+export const playLabel = (playing: boolean) => translate(playing ? "暂停（空格）" : "播放（空格）");
 
 export function PlayIcon({ playing }: { playing: boolean }) {
   const Icon = playing ? Pause : Play;

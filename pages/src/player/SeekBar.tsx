@@ -31,9 +31,7 @@ export function SeekBar() {
         onKeyUp={release}
         onBlur={release}
       />
-      <time className="controls-length">
-        {length > 0 ? formatClock(length) : "--:--"}
-      </time>
+      <time className="controls-length">{length > 0 ? formatClock(length) : "--:--"}</time>
     </>
   );
 }

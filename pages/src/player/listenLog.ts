@@ -25,10 +25,7 @@ export function logListening(episode: Episode, playing: boolean) {
   }
   const now = performance.now();
   if (playing && listening.updatedAt !== undefined) {
-    listening.seconds += Math.min(
-      longestGapSeconds,
-      (now - listening.updatedAt) / 1000,
-    );
+    listening.seconds += Math.min(longestGapSeconds, (now - listening.updatedAt) / 1000);
   }
   listening.updatedAt = playing ? now : undefined;
   listening.translated ||= currentSettings().subtitleMode !== "original";
@@ -37,9 +34,6 @@ export function logListening(episode: Episode, playing: boolean) {
 
 function flush(collected: Listening) {
   const { episode, seconds, translated } = collected;
-  if (seconds >= 1)
-    api
-      .logListen(episode.id, episode.showId, seconds, translated)
-      .catch(ignore);
+  if (seconds >= 1) api.logListen(episode.id, episode.showId, seconds, translated).catch(ignore);
   collected.seconds = 0;
 }

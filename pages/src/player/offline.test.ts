@@ -2,24 +2,14 @@ import { expect, test } from "vitest";
 import { appStore } from "../state/appStore";
 import { installFakeShell } from "../testing/fakeShell";
 import { anEpisode } from "../testing/records";
-import {
-  audioSource,
-  loadOfflineCopies,
-  offlineStore,
-  startDownload,
-} from "./offline";
+import { audioSource, loadOfflineCopies, offlineStore, startDownload } from "./offline";
 
 const shell = installFakeShell();
 
 test("a download runs once, shows its own progress and becomes the audio's source", async () => {
   const episode = anEpisode();
   shell.answer("list_downloads", () => []);
-  shell.answer("download_episode", () => ({
-    episodeId: episode.id,
-    path: "/copy.mp3",
-    bytes: 1,
-    savedAt: 1,
-  }));
+  shell.answer("download_episode", () => ({ episodeId: episode.id, path: "/copy.mp3", bytes: 1, savedAt: 1 }));
   await loadOfflineCopies();
   const downloads = [startDownload(episode), startDownload(episode)];
   shell.emit("offline", { episodeId: episode.id, progress: 0.5 });

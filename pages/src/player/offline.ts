@@ -13,23 +13,16 @@ interface OfflineCopies {
   active: Record<string, number | null>;
 }
 
-export const offlineStore = createStore<OfflineCopies>(() => ({
-  saved: {},
-  active: {},
-}));
+export const offlineStore = createStore<OfflineCopies>(() => ({ saved: {}, active: {} }));
 
-export const useOfflineCopy = (episodeId: string) =>
-  useStore(offlineStore, ({ saved }) => saved[episodeId]);
+export const useOfflineCopy = (episodeId: string) => useStore(offlineStore, ({ saved }) => saved[episodeId]);
 
 /** Undefined unless the episode is being downloaded. */
-export const useDownloadProgress = (episodeId: string) =>
-  useStore(offlineStore, ({ active }) => active[episodeId]);
+export const useDownloadProgress = (episodeId: string) => useStore(offlineStore, ({ active }) => active[episodeId]);
 
-export const isSaved = (episodeId: string) =>
-  episodeId in offlineStore.getState().saved;
+export const isSaved = (episodeId: string) => episodeId in offlineStore.getState().saved;
 
-const isDownloading = (episodeId: string) =>
-  episodeId in offlineStore.getState().active;
+const isDownloading = (episodeId: string) => episodeId in offlineStore.getState().active;
 
 export function audioSource(episode: Episode): string | null {
   const copy = offlineStore.getState().saved[episode.id];
@@ -38,9 +31,7 @@ export function audioSource(episode: Episode): string | null {
 
 export async function loadOfflineCopies() {
   const copies = await api.listDownloads().catch(() => []);
-  offlineStore.setState({
-    saved: Object.fromEntries(copies.map((copy) => [copy.episodeId, copy])),
-  });
+  offlineStore.setState({ saved: Object.fromEntries(copies.map((copy) => [copy.episodeId, copy])) });
   listen("offline", ({ episodeId, progress }) => {
     if (isDownloading(episodeId)) setProgress(episodeId, progress);
   });
@@ -54,17 +45,13 @@ export async function startDownload({ id }: Episode) {
     offlineStore.setState(({ saved }) => ({ saved: { ...saved, [id]: copy } }));
     notify(translate("已下载，没有网络也能听"));
   } catch (error) {
-    if (!isCancellation(errorText(error)))
-      notify(
-        translate("下载没有完成：{error}", { error: errorMessage(error) }),
-      );
+    if (!isCancellation(errorText(error))) notify(translate("下载没有完成：{error}", { error: errorMessage(error) }));
   } finally {
     offlineStore.setState(({ active }) => ({ active: without(active, id) }));
   }
 }
 
-export const cancelDownload = (episodeId: string) =>
-  api.cancelJob(`dl:${episodeId}`);
+export const cancelDownload = (episodeId: string) => api.cancelJob(`dl:${episodeId}`);
 
 export async function removeOfflineCopy(episodeId: string) {
   await api.deleteDownload(episodeId);
@@ -77,9 +64,7 @@ export async function clearOfflineCopies() {
 }
 
 function setProgress(episodeId: string, progress: number | null) {
-  offlineStore.setState(({ active }) => ({
-    active: { ...active, [episodeId]: progress },
-  }));
+  offlineStore.setState(({ active }) => ({ active: { ...active, [episodeId]: progress } }));
 }
 
 function without<Value>(record: Record<string, Value>, key: string) {

@@ -1,12 +1,4 @@
-import {
-  beforeAll,
-  beforeEach,
-  describe,
-  expect,
-  onTestFinished,
-  test,
-  vi,
-} from "vitest";
+import { beforeAll, beforeEach, describe, expect, onTestFinished, test, vi } from "vitest";
 import type { Episode } from "../bridge/records";
 import { appStore } from "../state/appStore";
 import { saveSettings } from "../state/saveSettings";
@@ -19,10 +11,8 @@ import { playAll, playNext } from "./queue";
 import { setVolume, toggleMute } from "./volume";
 
 const shell = installFakeShell();
-const savedPositions = () =>
-  shell.callsOf("set_progress").map(({ seconds }) => seconds);
-const loggedSeconds = () =>
-  shell.callsOf("log_listen").map(({ seconds }) => seconds);
+const savedPositions = () => shell.callsOf("set_progress").map(({ seconds }) => seconds);
+const loggedSeconds = () => shell.callsOf("log_listen").map(({ seconds }) => seconds);
 
 beforeAll(watchPlayback);
 beforeEach(() => void vi.useFakeTimers());
@@ -130,10 +120,7 @@ describe("at an episode's end", () => {
   beforeEach(() => shell.answer("list_episodes", () => episodes));
 
   test("the queue is played through, then playback stops", async () => {
-    playAll([
-      anEpisode({ id: "first" }),
-      anEpisode({ id: "second", published: 1 }),
-    ]);
+    playAll([anEpisode({ id: "first" }), anEpisode({ id: "second", published: 1 })]);
     await playNext();
     await playNext();
     expect(currentId()).toBe("second");
@@ -143,9 +130,6 @@ describe("at an episode's end", () => {
     await saveSettings({ autoNext: true });
     load(anEpisode({ published: 1 }));
     await playNext();
-    expect(appStore.getState()).toMatchObject({
-      view: { id: "next" },
-      playWhenReady: "next",
-    });
+    expect(appStore.getState()).toMatchObject({ view: { id: "next" }, playWhenReady: "next" });
   });
 });

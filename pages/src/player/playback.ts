@@ -1,32 +1,19 @@
 import type { Episode } from "../bridge/records";
-import {
-  type AppState,
-  appStore,
-  currentSettings,
-  type PlayerControl,
-  useApp,
-} from "../state/appStore";
+import { type AppState, appStore, currentSettings, type PlayerControl, useApp } from "../state/appStore";
 import { openEpisode } from "../state/navigation";
 
 // One episode is current and one engine serves it. A wish to play or seek waits in the store until that engine is ready.
 
 const registered = new Map<string, PlayerControl>();
 
-const notWaiting = {
-  loadingSince: undefined,
-  playWhenReady: undefined,
-  seekWhenReady: undefined,
-};
+const notWaiting = { loadingSince: undefined, playWhenReady: undefined, seekWhenReady: undefined };
 
-export const isCurrent = (episodeId: string) =>
-  appStore.getState().current?.id === episodeId;
+export const isCurrent = (episodeId: string) => appStore.getState().current?.id === episodeId;
 
-export const useIsCurrent = (episodeId: string) =>
-  useApp((state) => state.current?.id === episodeId);
+export const useIsCurrent = (episodeId: string) => useApp((state) => state.current?.id === episodeId);
 
 /** The live position of the current episode, the stored one of any other. */
-export const positionOf = (episode: Episode) =>
-  isCurrent(episode.id) ? appStore.getState().time : episode.progress;
+export const positionOf = (episode: Episode) => (isCurrent(episode.id) ? appStore.getState().time : episode.progress);
 
 /** Makes the episode the current one, without starting it. */
 export function load(episode: Episode) {
@@ -45,11 +32,7 @@ export function load(episode: Episode) {
 export function replaceCurrent(episode: Episode) {
   const { time, loadingSince } = appStore.getState();
   registered.delete(episode.id);
-  appStore.setState({
-    current: { ...episode, progress: time },
-    player: null,
-    playing: false,
-  });
+  appStore.setState({ current: { ...episode, progress: time }, player: null, playing: false });
   if (loadingSince !== undefined) requestPlay(episode.id);
 }
 
@@ -95,19 +78,16 @@ export function seekTo(seconds: number) {
   else appStore.setState({ seekWhenReady: { id: current.id, at: seconds } });
 }
 
-export const seekBy = (seconds: number) =>
-  seekTo(Math.max(0, appStore.getState().time + seconds));
+export const seekBy = (seconds: number) => seekTo(Math.max(0, appStore.getState().time + seconds));
 
 export function seekInEpisode(episode: Episode, seconds: number) {
   load(episode);
   seekTo(seconds);
 }
 
-export const skipBackSeconds = (settings = currentSettings()) =>
-  settings.skipBack ?? 15;
+export const skipBackSeconds = (settings = currentSettings()) => settings.skipBack ?? 15;
 
-export const skipForwardSeconds = (settings = currentSettings()) =>
-  settings.skipForward ?? 30;
+export const skipForwardSeconds = (settings = currentSettings()) => settings.skipForward ?? 30;
 
 /** Called by an engine once it takes orders; answers the function to call when it closes. */
 export function registerPlayer(control: PlayerControl): () => void {
@@ -117,10 +97,8 @@ export function registerPlayer(control: PlayerControl): () => void {
     setTimeout(handOver);
   }
   return () => {
-    if (registered.get(control.episodeId) === control)
-      registered.delete(control.episodeId);
-    if (appStore.getState().player === control)
-      appStore.setState({ player: null, playing: false });
+    if (registered.get(control.episodeId) === control) registered.delete(control.episodeId);
+    if (appStore.getState().player === control) appStore.setState({ player: null, playing: false });
   };
 }
 
@@ -138,15 +116,11 @@ export function reportState(episodeId: string, state: Partial<AppState>) {
 }
 
 /** Forgets every wish to play, so that the play button starts afresh. */
-export const reportFailure = (episodeId: string) =>
-  reportState(episodeId, { ...notWaiting, playing: false });
+export const reportFailure = (episodeId: string) => reportState(episodeId, { ...notWaiting, playing: false });
 
 /** Lets the episode's next engine carry on where this one was playing, or about to. */
 export function keepPlayingOnNextEngine(episodeId: string) {
   const { playing, loadingSince } = appStore.getState();
   if (playing || loadingSince !== undefined)
-    reportState(episodeId, {
-      playWhenReady: episodeId,
-      loadingSince: Date.now(),
-    });
+    reportState(episodeId, { playWhenReady: episodeId, loadingSince: Date.now() });
 }

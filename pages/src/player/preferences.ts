@@ -33,7 +33,5 @@ const nextSubtitleMode: Record<SubtitleMode, SubtitleMode> = {
 };
 
 export function cycleSubtitleMode() {
-  saveSettings({
-    subtitleMode: nextSubtitleMode[currentSettings().subtitleMode],
-  }).catch(notifyError);
+  saveSettings({ subtitleMode: nextSubtitleMode[currentSettings().subtitleMode] }).catch(notifyError);
 }

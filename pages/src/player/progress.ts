@@ -14,39 +14,26 @@ export function saveProgress(episodeId: string, seconds: number) {
 }
 
 /** Called by every engine on each time update. */
-export function reportProgress(
-  episode: Episode,
-  position: number,
-  duration: number,
-) {
+export function reportProgress(episode: Episode, position: number, duration: number) {
   if (!isCurrent(episode.id)) return;
   const { playing, length } = appStore.getState();
   logListening(episode, playing);
-  appStore.setState({
-    time: position,
-    length: knownDuration(duration) ?? length,
-  });
-  if (Math.abs(position - lastSaved) > saveEverySeconds)
-    saveProgress(episode.id, position);
+  appStore.setState({ time: position, length: knownDuration(duration) ?? length });
+  if (Math.abs(position - lastSaved) > saveEverySeconds) saveProgress(episode.id, position);
 }
 
 /** Engines give NaN or 0 before they know, and Infinity for a stream. */
-export const knownDuration = (duration: number) =>
-  Number.isFinite(duration) && duration > 0 ? duration : undefined;
+export const knownDuration = (duration: number) => (Number.isFinite(duration) && duration > 0 ? duration : undefined);
 
 /** An episode that was barely begun, or heard to its end, starts over. */
 export function resumePosition(position: number, duration: number) {
-  return position > 5 &&
-    position < (knownDuration(duration) ?? Number.POSITIVE_INFINITY) - 10
-    ? position
-    : 0;
+  return position > 5 && position < (knownDuration(duration) ?? Number.POSITIVE_INFINITY) - 10 ? position : 0;
 }
 
 /** For the life of the page: logs the listening time when playback stops, and keeps it and the position on closing. */
 export function watchPlayback() {
   appStore.subscribe((state, previous) => {
-    if (previous.playing && !state.playing && previous.current)
-      logListening(previous.current, false);
+    if (previous.playing && !state.playing && previous.current) logListening(previous.current, false);
   });
   window.addEventListener("beforeunload", () => {
     const { current, time, player } = appStore.getState();

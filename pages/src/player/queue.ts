@@ -5,12 +5,7 @@ import type { Episode } from "../bridge/records";
 import { translate } from "../i18n/translate";
 import { appStore } from "../state/appStore";
 import { isFinished, isPlayable, isSingle } from "../state/episodes";
-import {
-  asList,
-  isRecord,
-  readJsonBlob,
-  writeJsonBlob,
-} from "../state/storage";
+import { asList, isRecord, readJsonBlob, writeJsonBlob } from "../state/storage";
 import { notify, notifyError } from "../state/toast";
 import { truncate } from "../ui/text";
 import { isCurrent, openAndPlay } from "./playback";
@@ -27,13 +22,9 @@ interface Queue {
   queue: Episode[];
 }
 
-export const queueStore = createStore<Queue>(() => ({
-  favorites: [],
-  queue: [],
-}));
+export const queueStore = createStore<Queue>(() => ({ favorites: [], queue: [] }));
 
-const isFavorite = (value: unknown): value is Favorite =>
-  isRecord(value) && typeof value.id === "string";
+const isFavorite = (value: unknown): value is Favorite => isRecord(value) && typeof value.id === "string";
 
 export async function loadFavorites() {
   const stored = await readJsonBlob("_app", "favorites").catch(ignore);
@@ -41,21 +32,15 @@ export async function loadFavorites() {
 }
 
 export const useIsFavorite = (episodeId: string) =>
-  useStore(queueStore, ({ favorites }) =>
-    favorites.some(({ id }) => id === episodeId),
-  );
+  useStore(queueStore, ({ favorites }) => favorites.some(({ id }) => id === episodeId));
 
 export function toggleFavorite(episode: Episode) {
   const before = queueStore.getState().favorites;
   const others = before.filter(({ id }) => id !== episode.id);
   const adding = others.length === before.length;
-  const favorites = adding
-    ? [{ id: episode.id, at: Date.now() }, ...others]
-    : others;
+  const favorites = adding ? [{ id: episode.id, at: Date.now() }, ...others] : others;
   queueStore.setState({ favorites });
-  notify(
-    translate(adding ? "已收藏，在首页「接下来听」里能找到" : "已取消收藏"),
-  );
+  notify(translate(adding ? "已收藏，在首页「接下来听」里能找到" : "已取消收藏"));
   writeJsonBlob("_app", "favorites", favorites).catch(notifyError);
 }
 
@@ -85,11 +70,6 @@ async function nextOfShow(): Promise<Episode | undefined> {
   if (!isCurrent(current.id)) return undefined;
   const published = (episode: Episode) => episode.published ?? 0;
   return episodes
-    .filter(
-      (episode) =>
-        published(episode) > published(current) &&
-        !isFinished(episode) &&
-        isPlayable(episode),
-    )
+    .filter((episode) => published(episode) > published(current) && !isFinished(episode) && isPlayable(episode))
     .sort((first, second) => published(first) - published(second))[0];
 }

@@ -11,24 +11,19 @@ const storageKey = "vorlane-volume";
 
 export const volumeStore = createStore<Volume>(() => {
   const { level, muted } = asRecord(readLocal(storageKey));
-  return {
-    level: typeof level === "number" ? clamp(level, 0, 1) : 1,
-    muted: muted === true,
-  };
+  return { level: typeof level === "number" ? clamp(level, 0, 1) : 1, muted: muted === true };
 });
 
 volumeStore.subscribe((volume) => writeLocal(storageKey, volume));
 
-export const audibleLevel = ({ level, muted } = volumeStore.getState()) =>
-  muted ? 0 : level;
+export const audibleLevel = ({ level, muted } = volumeStore.getState()) => (muted ? 0 : level);
 
 export function setVolume(wanted: number) {
   const level = Math.round(clamp(wanted, 0, 1) * 100) / 100;
   volumeStore.setState({ level, muted: level === 0 });
 }
 
-export const stepVolume = (direction: 1 | -1) =>
-  setVolume(audibleLevel() + direction * 0.1);
+export const stepVolume = (direction: 1 | -1) => setVolume(audibleLevel() + direction * 0.1);
 
 /** Answers whether the sound is now off. */
 export function toggleMute(): boolean {

@@ -18,11 +18,7 @@ beforeEach(() => {
 test("shows are refreshed at start, every half hour, and on focus after ten minutes", async () => {
   shell.answer("get_settings", () => ({ uiLang: "zh-CN" }));
   shell.answer("list_shows", () => [aShow()]);
-  shell.answer("refresh_all", () => ({
-    shows: 1,
-    newEpisodes: 2,
-    skipped: false,
-  }));
+  shell.answer("refresh_all", () => ({ shows: 1, newEpisodes: 2, skipped: false }));
   await init();
   const { shows } = appStore.getState();
   await vi.advanceTimersByTimeAsync(0);
@@ -63,10 +59,7 @@ test("a second toast gets its full time", () => {
 });
 
 test("a second question declines the first", async () => {
-  const answers = [
-    confirmDialog({ title: "first", ok: "" }),
-    confirmDialog({ title: "second", ok: "" }),
-  ];
+  const answers = [confirmDialog({ title: "first", ok: "" }), confirmDialog({ title: "second", ok: "" })];
   confirmStore.getState().open?.answer(true);
   expect(await Promise.all(answers)).toEqual([false, true]);
 });

@@ -9,17 +9,7 @@ export type View =
   | { kind: "episode"; id: string };
 
 export type SettingsSection =
-  | "overview"
-  | "reading"
-  | "asr"
-  | "subtitles"
-  | "model"
-  | "ai"
-  | "tts"
-  | "shortcuts"
-  | "storage"
-  | "general"
-  | "about";
+  "overview" | "reading" | "asr" | "subtitles" | "model" | "ai" | "tts" | "shortcuts" | "storage" | "general" | "about";
 
 export type AddTab = "search" | "link" | "import";
 
@@ -84,10 +74,10 @@ export const appStore = createStore<AppState>(() => ({
   speaking: false,
 }));
 
-export const useApp = <Selection>(select: (state: AppState) => Selection) =>
-  useStore(appStore, select);
+export const useApp = <Selection>(select: (state: AppState) => Selection) => useStore(appStore, select);
 
-export const useSetting = <Key extends keyof AppSettings>(key: Key) =>
-  useApp((state) => state.settings[key]);
+export const useSettings = () => useApp((state) => state.settings);
+
+export const useSetting = <Key extends keyof AppSettings>(key: Key) => useApp((state) => state.settings[key]);
 
 export const currentSettings = () => appStore.getState().settings;

@@ -12,9 +12,7 @@ interface OpenQuestion extends Question {
   answer(confirmed: boolean): void;
 }
 
-export const confirmStore = createStore<{ open: OpenQuestion | null }>(() => ({
-  open: null,
-}));
+export const confirmStore = createStore<{ open: OpenQuestion | null }>(() => ({ open: null }));
 
 /** Asks the user. A question that is still open counts as declined. */
 export function confirmDialog(question: Question): Promise<boolean> {

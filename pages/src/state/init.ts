@@ -10,10 +10,7 @@ const checkOnFocusAfterMs = 10 * 60_000;
 
 /** Loads the settings and the shows, then keeps the former saved and the latter fresh. */
 export async function init() {
-  const [stored, shows] = await Promise.all([
-    api.getSettings(),
-    api.listShows(),
-  ]);
+  const [stored, shows] = await Promise.all([api.getSettings(), api.listShows()]);
   adoptSettings(restoreSettings(stored));
   appStore.setState({ shows, ready: true });
 
@@ -21,8 +18,7 @@ export async function init() {
   setInterval(checkUpdates, checkIntervalMs);
   listen("window-focus", (focused) => {
     if (!focused) flushSettings();
-    else if (Date.now() - appStore.getState().lastChecked > checkOnFocusAfterMs)
-      checkUpdates();
+    else if (Date.now() - appStore.getState().lastChecked > checkOnFocusAfterMs) checkUpdates();
   });
   document.addEventListener("visibilitychange", flushSettings);
   window.addEventListener("beforeunload", flushSettings);

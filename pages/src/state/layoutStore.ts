@@ -9,18 +9,8 @@ export interface PaneBounds {
   collapseBelow: number;
 }
 
-export const sidebarBounds: PaneBounds = {
-  minimum: 180,
-  maximum: 320,
-  initial: 220,
-  collapseBelow: 130,
-};
-export const panelBounds: PaneBounds = {
-  minimum: 340,
-  maximum: 760,
-  initial: 460,
-  collapseBelow: 260,
-};
+export const sidebarBounds: PaneBounds = { minimum: 180, maximum: 320, initial: 220, collapseBelow: 130 };
+export const panelBounds: PaneBounds = { minimum: 340, maximum: 760, initial: 460, collapseBelow: 260 };
 
 interface Layout {
   sidebar: number;
@@ -52,11 +42,8 @@ layoutStore.subscribe((layout) => {
   pendingWrite = setTimeout(() => writeLocal(storageKey, layout), writeDelayMs);
 });
 
-export const useLayout = <Selection>(select: (layout: Layout) => Selection) =>
-  useStore(layoutStore, select);
+export const useLayout = <Selection>(select: (layout: Layout) => Selection) => useStore(layoutStore, select);
 
-export const toggleSidebar = () =>
-  layoutStore.setState(({ sideOpen }) => ({ sideOpen: !sideOpen }));
+export const toggleSidebar = () => layoutStore.setState(({ sideOpen }) => ({ sideOpen: !sideOpen }));
 
-export const togglePanel = () =>
-  layoutStore.setState(({ panelOpen }) => ({ panelOpen: !panelOpen }));
+export const togglePanel = () => layoutStore.setState(({ panelOpen }) => ({ panelOpen: !panelOpen }));

@@ -4,6 +4,7 @@ import { setLanguage } from "../i18n/language";
 import { translate } from "../i18n/translate";
 import { appStore, currentSettings } from "./appStore";
 import type { AppSettings } from "./settings";
+import { notifyError } from "./toast";
 
 const debounceMs = 400;
 let pendingSave: ReturnType<typeof setTimeout> | undefined;
@@ -20,15 +21,17 @@ export function adoptSettings(settings: AppSettings) {
  * Views see the change at once. Saving "now" rejects when the program refuses the settings;
  * "debounced" is for typing and sliding, and reports nothing.
  */
-export async function saveSettings(
-  patch: Partial<AppSettings>,
-  when: "now" | "debounced" = "now",
-) {
+export async function saveSettings(patch: Partial<AppSettings>, when: "now" | "debounced" = "now") {
   if (patch.uiLang !== undefined) applyLanguage(patch.uiLang);
   merge(patch);
   cancelPendingSave();
   if (when === "now") await send();
   else pendingSave = setTimeout(flushSettings, debounceMs);
+}
+
+/** For a control that has nothing to wait for: a refusal becomes a toast. */
+export function changeSettings(patch: Partial<AppSettings>) {
+  saveSettings(patch).catch(notifyError);
 }
 
 /** Sends a debounced save at once. It does so before returning, which is all the time that a closing window leaves. */
@@ -44,10 +47,7 @@ async function send() {
     await api.setSettings(settings);
     acceptedProxy = settings.proxy;
   } catch (error) {
-    if (
-      settings.proxy !== acceptedProxy &&
-      settings.proxy === currentSettings().proxy
-    ) {
+    if (settings.proxy !== acceptedProxy && settings.proxy === currentSettings().proxy) {
       // Left in place, a refused proxy would get every later save refused too.
       merge({ proxy: acceptedProxy });
       await api.setSettings(currentSettings()).catch(ignore);

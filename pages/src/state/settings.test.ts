@@ -3,12 +3,7 @@ import { installFakeShell } from "../testing/fakeShell";
 import { currentSettings } from "./appStore";
 import { init } from "./init";
 import { saveSettings } from "./saveSettings";
-import {
-  type AppSettings,
-  defaultSettings,
-  providerFor,
-  restoreSettings,
-} from "./settings";
+import { type AppSettings, defaultSettings, providerFor, restoreSettings } from "./settings";
 
 describe("stored settings", () => {
   const restore = (stored: object) => restoreSettings(stored);
@@ -25,44 +20,27 @@ describe("stored settings", () => {
       chatModel: "other",
       fromANewerVersion: 1,
     });
-    expect(Object.keys(settings.providers)).toEqual([
-      ...Object.keys(defaultSettings().providers),
-      "cli-codex",
-    ]);
+    expect(Object.keys(settings.providers)).toEqual([...Object.keys(defaultSettings().providers), "cli-codex"]);
     expect(settings).toMatchObject({
-      providers: {
-        deepseek: { name: "DeepSeek", needsKey: true, model: "mine" },
-        "cli-codex": agent,
-      },
+      providers: { deepseek: { name: "DeepSeek", needsKey: true, model: "mine" }, "cli-codex": agent },
       cloudAsr: { groq: { protocol: "openai", chunkSecs: 30 } },
       fromANewerVersion: 1,
     });
-    expect([
-      providerFor(settings, "chat")?.model,
-      providerFor(settings, "translate")?.model,
-    ]).toEqual(["other", "mine"]);
+    expect([providerFor(settings, "chat")?.model, providerFor(settings, "translate")?.model]).toEqual([
+      "other",
+      "mine",
+    ]);
   });
 
   test("of earlier versions are migrated", () => {
-    const settings = restore({
-      translateMode: "llm",
-      autoTranslate: false,
-      useShowNotes: false,
-      asrLanguage: "de",
-    });
-    expect(settings).toEqual({
-      ...defaultSettings(),
-      subtitleMode: "original",
-    });
+    const settings = restore({ translateMode: "llm", autoTranslate: false, useShowNotes: false, asrLanguage: "de" });
+    expect(settings).toEqual({ ...defaultSettings(), subtitleMode: "original" });
   });
 });
 
 describe("saving", () => {
   const shell = installFakeShell();
-  const sent = () =>
-    shell
-      .callsOf("set_settings")
-      .map(({ settings }) => settings as AppSettings);
+  const sent = () => shell.callsOf("set_settings").map(({ settings }) => settings as AppSettings);
 
   beforeEach(async () => {
     vi.useFakeTimers();
@@ -74,13 +52,9 @@ describe("saving", () => {
   test.each([
     ["a pause", () => vi.advanceTimersByTime(400)],
     ["leaving the window", () => shell.emit("window-focus", false)],
-    [
-      "closing the window",
-      () => window.dispatchEvent(new Event("beforeunload")),
-    ],
+    ["closing the window", () => window.dispatchEvent(new Event("beforeunload"))],
   ])("debounced changes are sent once, on %s", (_, happen) => {
-    for (const chatPrompt of ["a", "ab", "abc"])
-      saveSettings({ chatPrompt }, "debounced");
+    for (const chatPrompt of ["a", "ab", "abc"]) saveSettings({ chatPrompt }, "debounced");
     expect(sent()).toEqual([]);
     happen();
     expect(sent()).toMatchObject([{ chatPrompt: "abc" }]);
@@ -90,25 +64,16 @@ describe("saving", () => {
 
   test("a refused proxy gives way to the former one, and takes no other change with it", async () => {
     shell.answer("set_settings", ({ settings }) =>
-      (settings as AppSettings).proxy === "bad"
-        ? Promise.reject("代理地址无效：bad")
-        : null,
+      (settings as AppSettings).proxy === "bad" ? Promise.reject("代理地址无效：bad") : null,
     );
     saveSettings({ chatPrompt: "typed" }, "debounced");
-    await expect(saveSettings({ proxy: "bad" })).rejects.toBe(
-      "代理地址无效：bad",
-    );
+    await expect(saveSettings({ proxy: "bad" })).rejects.toBe("代理地址无效：bad");
     expect(currentSettings().proxy).toBe("http://good.example");
-    expect(sent().at(-1)).toMatchObject({
-      proxy: "http://good.example",
-      chatPrompt: "typed",
-    });
+    expect(sent().at(-1)).toMatchObject({ proxy: "http://good.example", chatPrompt: "typed" });
   });
 
   test("a new language relabels the native menu", async () => {
     await saveSettings({ uiLang: "ja" });
-    expect(shell.callsOf("set_menu_labels").at(-1)).toEqual({
-      labels: ["設定…"],
-    });
+    expect(shell.callsOf("set_menu_labels").at(-1)).toEqual({ labels: ["設定…"] });
   });
 });

@@ -1,10 +1,5 @@
 import { builtInProviders, type ProviderEntry } from "./providers";
-import {
-  builtInCloudAsr,
-  type CloudAsrEntry,
-  defaultVoice,
-  stockVoiceResource,
-} from "./speechServices";
+import { builtInCloudAsr, type CloudAsrEntry, defaultVoice, stockVoiceResource } from "./speechServices";
 
 export type SubtitleMode = "bilingual" | "translation" | "original";
 
@@ -96,9 +91,7 @@ export const defaultSettings = (): AppSettings => ({
 });
 
 /** Brings what an earlier run stored up to date: the user's choices stay, the catalogues' facts are this build's. */
-export function restoreSettings(
-  stored: Partial<AppSettings> | null,
-): AppSettings {
+export function restoreSettings(stored: Partial<AppSettings> | null): AppSettings {
   const settings = { ...defaultSettings(), ...stored };
   return {
     ...settings,
@@ -106,8 +99,7 @@ export function restoreSettings(
     cloudAsr: restoreCloudAsr(stored?.cloudAsr ?? {}),
     // Earlier versions had the mode "llm" and switches for the other three.
     translateMode: settings.translateMode === "google" ? "google" : "auto",
-    subtitleMode:
-      settings.autoTranslate === false ? "original" : settings.subtitleMode,
+    subtitleMode: settings.autoTranslate === false ? "original" : settings.subtitleMode,
     autoTranslate: true,
     useShowNotes: true,
     asrLanguage: "auto",
@@ -117,20 +109,10 @@ export function restoreSettings(
 function restoreProviders(stored: AppSettings["providers"]) {
   const builtIn = builtInProviders.map((entry) => {
     const { keyUrl, models, needsKey, name, group } = entry;
-    return {
-      ...entry,
-      ...stored[entry.id],
-      keyUrl,
-      models,
-      needsKey,
-      name,
-      group,
-    };
+    return { ...entry, ...stored[entry.id], keyUrl, models, needsKey, name, group };
   });
   // Local agents are in no catalogue, and their entries hold the models that the user chose.
-  const agents = Object.values(stored).filter(
-    (entry) => entry?.protocol === "cli",
-  );
+  const agents = Object.values(stored).filter((entry) => entry?.protocol === "cli");
   return byId([...builtIn, ...agents]);
 }
 
@@ -138,29 +120,14 @@ function restoreCloudAsr(stored: AppSettings["cloudAsr"]) {
   return byId(
     builtInCloudAsr.map((entry) => {
       const { name, note, models, keyUrl, needsKey, protocol } = entry;
-      return {
-        ...entry,
-        ...stored[entry.id],
-        name,
-        note,
-        models,
-        keyUrl,
-        needsKey,
-        protocol,
-      };
+      return { ...entry, ...stored[entry.id], name, note, models, keyUrl, needsKey, protocol };
     }),
   );
 }
 
 /** The provider that translates subtitles, or the one that answers questions and writes guides. */
-export function providerFor(
-  settings: AppSettings,
-  purpose: "translate" | "chat",
-): ProviderEntry | undefined {
-  if (purpose === "translate")
-    return settings.providers[settings.translateProvider];
+export function providerFor(settings: AppSettings, purpose: "translate" | "chat"): ProviderEntry | undefined {
+  if (purpose === "translate") return settings.providers[settings.translateProvider];
   const provider = settings.providers[settings.chatProvider];
-  return provider && settings.chatModel
-    ? { ...provider, model: settings.chatModel }
-    : provider;
+  return provider && settings.chatModel ? { ...provider, model: settings.chatModel } : provider;
 }

@@ -6,8 +6,7 @@ import { notify } from "./toast";
 /** An unchanged list keeps its identity, so nothing that selects it draws again. */
 export async function reloadShows() {
   const shows = await api.listShows();
-  if (JSON.stringify(shows) !== JSON.stringify(appStore.getState().shows))
-    appStore.setState({ shows });
+  if (JSON.stringify(shows) !== JSON.stringify(appStore.getState().shows)) appStore.setState({ shows });
 }
 
 /** Refreshes every subscription in the background. */
@@ -18,8 +17,7 @@ export async function checkUpdates() {
     const { skipped, newEpisodes } = await api.refreshAll();
     if (skipped) return;
     await reloadShows();
-    if (newEpisodes > 0)
-      notify(translate("订阅有 {n} 期新节目", { n: newEpisodes }));
+    if (newEpisodes > 0) notify(translate("订阅有 {n} 期新节目", { n: newEpisodes }));
   } catch {
     // Nobody asked for this check, and the next one comes by itself.
   }

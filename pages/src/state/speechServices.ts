@@ -9,13 +9,9 @@ export interface CloudAsrEntry extends CloudAsr {
   keyUrl?: string;
 }
 
-type Details = Pick<CloudAsrEntry, "name" | "note" | "models" | "chunkSecs"> &
-  Partial<CloudAsr>;
+type Details = Pick<CloudAsrEntry, "name" | "note" | "models" | "chunkSecs"> & Partial<CloudAsr>;
 
-function entry(
-  id: keyof typeof cloudAsrAddresses,
-  details: Details,
-): CloudAsrEntry {
+function entry(id: keyof typeof cloudAsrAddresses, details: Details): CloudAsrEntry {
   return {
     id,
     protocol: "openai",
@@ -44,11 +40,7 @@ export const builtInCloudAsr = [
   entry("siliconflow", {
     name: deferText("硅基流动"),
     note: deferText("Qwen3-ASR、SenseVoice 等，便宜"),
-    models: [
-      "Qwen/Qwen3-ASR-1.7B",
-      "FunAudioLLM/SenseVoiceSmall",
-      "XingChenAGI/XingChenASR-V3.2",
-    ],
+    models: ["Qwen/Qwen3-ASR-1.7B", "FunAudioLLM/SenseVoiceSmall", "XingChenAGI/XingChenASR-V3.2"],
     chunkSecs: 20,
   }),
   entry("groq", {
@@ -101,10 +93,7 @@ export const voices = [
   { id: "zh_male_taocheng_uranus_bigtts", label: deferText("小天 2.0") },
   { id: "zh_male_shenyeboke_uranus_bigtts", label: deferText("深夜播客 2.0") },
   { id: "zh_male_youyoujunzi_uranus_bigtts", label: deferText("悠悠君子 2.0") },
-  {
-    id: "zh_female_shuangkuaisisi_uranus_bigtts",
-    label: deferText("爽快思思 2.0"),
-  },
+  { id: "zh_female_shuangkuaisisi_uranus_bigtts", label: deferText("爽快思思 2.0") },
   { id: "zh_female_cancan_uranus_bigtts", label: deferText("知性灿灿 2.0") },
   { id: "en_male_tim_uranus_bigtts", label: "Tim" },
   { id: "en_female_dacey_uranus_bigtts", label: "Dacey" },

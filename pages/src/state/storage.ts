@@ -15,16 +15,13 @@ export const isRecord = (value: unknown): value is Record<string, unknown> =>
 
 export const asRecord = (value: unknown) => (isRecord(value) ? value : {});
 
-export const asList = (value: unknown): unknown[] =>
-  Array.isArray(value) ? value : [];
+export const asList = (value: unknown): unknown[] => (Array.isArray(value) ? value : []);
 
 export const readLocal = (key: string) => parseJson(localStorage.getItem(key));
 
-export const writeLocal = (key: string, value: unknown) =>
-  localStorage.setItem(key, JSON.stringify(value));
+export const writeLocal = (key: string, value: unknown) => localStorage.setItem(key, JSON.stringify(value));
 
-export const readJsonBlob = async (owner: string, kind: string) =>
-  parseJson(await api.getBlob(owner, kind));
+export const readJsonBlob = async (owner: string, kind: string) => parseJson(await api.getBlob(owner, kind));
 
 export const writeJsonBlob = (owner: string, kind: string, value: unknown) =>
   api.setBlob(owner, kind, JSON.stringify(value));

@@ -7,10 +7,7 @@ let removal: ReturnType<typeof setTimeout> | undefined;
 export function notify(text: string) {
   appStore.setState({ toast: text });
   clearTimeout(removal);
-  removal = setTimeout(
-    () => appStore.setState({ toast: null }),
-    toastDurationMs,
-  );
+  removal = setTimeout(() => appStore.setState({ toast: null }), toastDurationMs);
 }
 
 /** For `.catch(notifyError)`. */

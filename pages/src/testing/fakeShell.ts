@@ -17,14 +17,11 @@ class FakeShell {
   }
 
   callsOf(command: string) {
-    return this.calls
-      .filter((call) => call.command === command)
-      .map((call) => call.args);
+    return this.calls.filter((call) => call.command === command).map((call) => call.args);
   }
 
   emit(event: string, payload: unknown) {
-    for (const listener of this.listeners)
-      if (listener.event === event) listener.handler(payload as never);
+    for (const listener of this.listeners) if (listener.event === event) listener.handler(payload as never);
   }
 
   async invoke<Answer>(command: string, args: object = {}) {

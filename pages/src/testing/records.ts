@@ -1,4 +1,4 @@
-import type { Episode, Show } from "../bridge/records";
+import type { Episode, Show, Transcript } from "../bridge/records";
 
 export const anEpisode = (details: Partial<Episode> = {}): Episode => ({
   id: "episode",
@@ -32,5 +32,16 @@ export const aShow = (details: Partial<Show> = {}): Show => ({
   description: null,
   updatedAt: 0,
   unplayed: 0,
+  ...details,
+});
+
+/** Lines of five seconds each: the given texts, or that many numbered ones. */
+export const aTranscript = (lines: number | string[], details: Partial<Transcript> = {}): Transcript => ({
+  episodeId: "episode",
+  source: "rss",
+  language: "en",
+  segments: (Array.isArray(lines) ? lines : Array.from({ length: lines }, (_, index) => `line ${index}`)).map(
+    (text, index) => ({ start: index * 5, end: index * 5 + 5, text }),
+  ),
   ...details,
 });

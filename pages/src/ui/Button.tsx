@@ -15,16 +15,7 @@ interface ButtonProps extends SharedProps {
   icon?: LucideIcon;
 }
 
-export function Button({
-  variant,
-  icon: Icon,
-  small,
-  busy,
-  disabled,
-  className,
-  children,
-  ...rest
-}: ButtonProps) {
+export function Button({ variant, icon: Icon, small, busy, disabled, className, children, ...rest }: ButtonProps) {
   const size = small ? 14 : 16;
   return (
     <button
@@ -45,15 +36,7 @@ interface IconButtonProps extends SharedProps {
   label: string;
 }
 
-export function IconButton({
-  icon: Icon,
-  label,
-  small,
-  busy,
-  disabled,
-  className,
-  ...rest
-}: IconButtonProps) {
+export function IconButton({ icon: Icon, label, small, busy, disabled, className, ...rest }: IconButtonProps) {
   const size = small ? 14 : 17;
   return (
     <button
@@ -69,17 +52,6 @@ export function IconButton({
   );
 }
 
-export function Chip({
-  selected,
-  className,
-  ...rest
-}: ComponentProps<"button"> & { selected?: boolean }) {
-  return (
-    <button
-      type="button"
-      className={classes("chip", className)}
-      aria-pressed={selected}
-      {...rest}
-    />
-  );
+export function Chip({ selected, className, ...rest }: ComponentProps<"button"> & { selected?: boolean }) {
+  return <button type="button" className={classes("chip", className)} aria-pressed={selected} {...rest} />;
 }

@@ -31,19 +31,10 @@ export function Segmented<Value extends string | number>({
 }: ChoiceProps<Value>) {
   const name = useId();
   return (
-    <div
-      className={classes("segmented", className)}
-      role="radiogroup"
-      aria-label={label}
-    >
+    <div className={classes("segmented", className)} role="radiogroup" aria-label={label}>
       {options.map(({ icon: Icon, ...option }) => (
         <label key={option.value} title={option.title}>
-          <input
-            type="radio"
-            name={name}
-            checked={option.value === value}
-            onChange={() => onChange(option.value)}
-          />
+          <input type="radio" name={name} checked={option.value === value} onChange={() => onChange(option.value)} />
           {Icon && <Icon size={14} />}
           {option.label}
         </label>
@@ -52,20 +43,9 @@ export function Segmented<Value extends string | number>({
   );
 }
 
-export function Tabs<Value extends string>({
-  label,
-  options,
-  value,
-  onChange,
-  className,
-}: ChoiceProps<Value>) {
+export function Tabs<Value extends string>({ label, options, value, onChange, className }: ChoiceProps<Value>) {
   return (
-    <div
-      className={classes("tabs", className)}
-      role="tablist"
-      aria-label={label}
-      onKeyDown={chooseWithArrows}
-    >
+    <div className={classes("tabs", className)} role="tablist" aria-label={label} onKeyDown={chooseWithArrows}>
       {options.map(({ icon: Icon, ...option }) => (
         <button
           key={option.value}
@@ -88,10 +68,7 @@ export function Tabs<Value extends string>({
 function chooseWithArrows(event: KeyboardEvent<HTMLElement>) {
   if (event.key !== "ArrowLeft" && event.key !== "ArrowRight") return;
   event.stopPropagation();
-  moveFocus(
-    event.currentTarget.querySelectorAll("button"),
-    event.key === "ArrowRight" ? 1 : -1,
-  )?.click();
+  moveFocus(event.currentTarget.querySelectorAll("button"), event.key === "ArrowRight" ? 1 : -1)?.click();
 }
 
 interface SwitchProps {

@@ -14,11 +14,7 @@ export function ConfirmDialog() {
       {question.message && <p className="muted">{question.message}</p>}
       <ModalActions>
         <Button onClick={decline}>{translate("取消")}</Button>
-        <Button
-          autoFocus
-          variant={question.danger ? "danger" : "primary"}
-          onClick={() => question.answer(true)}
-        >
+        <Button autoFocus variant={question.danger ? "danger" : "primary"} onClick={() => question.answer(true)}>
           {question.ok}
         </Button>
       </ModalActions>

@@ -20,14 +20,8 @@ export class ErrorBoundary extends Component<{ children?: ReactNode }, State> {
     const { failure } = this.state;
     if (failure === null) return this.props.children;
     return (
-      <EmptyState
-        drawing="flatline"
-        title={translate("这里出了点问题")}
-        note={failure}
-      >
-        <Button onClick={() => this.setState({ failure: null })}>
-          {translate("重试")}
-        </Button>
+      <EmptyState drawing="flatline" title={translate("这里出了点问题")} note={failure}>
+        <Button onClick={() => this.setState({ failure: null })}>{translate("重试")}</Button>
       </EmptyState>
     );
   }

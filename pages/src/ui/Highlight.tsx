@@ -5,7 +5,5 @@ export function Highlight({ text, terms }: { text: string; terms: string[] }) {
   const patterns = terms.filter(Boolean).map(escapeForPattern);
   if (patterns.length === 0) return text;
   const pieces = text.split(new RegExp(`(${patterns.join("|")})`, "i"));
-  return pieces.map((piece, index) =>
-    index % 2 === 1 ? <mark key={index}>{piece}</mark> : piece,
-  );
+  return pieces.map((piece, index) => (index % 2 === 1 ? <mark key={index}>{piece}</mark> : piece));
 }

@@ -17,16 +17,15 @@ import "./Menu.css";
 
 interface Props {
   /** Draws the button that opens the menu; spread the given properties onto it. */
-  trigger(
-    props: Pick<
-      ComponentProps<"button">,
-      "onClick" | "aria-haspopup" | "aria-expanded"
-    >,
-  ): ReactNode;
+  trigger(props: Pick<ComponentProps<"button">, "onClick" | "aria-haspopup" | "aria-expanded">): ReactNode;
   /** The edge of the trigger that the menu lines up with. */
   align?: "start" | "end";
   side?: "below" | "above";
   closeOnLeave?: boolean;
+  /** "dialog" where it holds fields rather than items. */
+  role?: "menu" | "dialog";
+  /** For a menu that its owner opens or closes too. */
+  state?: [open: boolean, setOpen: (open: boolean) => void];
   className?: string;
   children: ReactNode;
 }
@@ -39,31 +38,25 @@ export function Menu({
   align = "end",
   side = "below",
   closeOnLeave,
+  role = "menu",
+  state,
   className,
   children,
 }: Props) {
   const anchor = useRef<HTMLDivElement>(null);
-  const [open, setOpen] = useState(false);
+  const ownState = useState(false);
+  const [open, setOpen] = state ?? ownState;
 
   function close() {
-    if (anchor.current?.contains(document.activeElement))
-      anchor.current.querySelector("button")?.focus();
+    if (anchor.current?.contains(document.activeElement)) anchor.current.querySelector("button")?.focus();
     setOpen(false);
   }
 
   return (
-    <div
-      ref={anchor}
-      className="menu-anchor"
-      onPointerLeave={closeOnLeave ? close : undefined}
-    >
-      {trigger({
-        onClick: () => setOpen(!open),
-        "aria-haspopup": "menu",
-        "aria-expanded": open,
-      })}
+    <div ref={anchor} className="menu-anchor" onPointerLeave={closeOnLeave ? close : undefined}>
+      {trigger({ onClick: () => setOpen(!open), "aria-haspopup": role, "aria-expanded": open })}
       {open && (
-        <OpenMenu className={classes(align, side, className)} onClose={close}>
+        <OpenMenu role={role} className={classes(align, side, className)} onClose={close}>
           {children}
         </OpenMenu>
       )}
@@ -72,10 +65,12 @@ export function Menu({
 }
 
 function OpenMenu({
+  role,
   className,
   onClose,
   children,
 }: {
+  role: Props["role"];
   className: string;
   onClose(): void;
   children: ReactNode;
@@ -84,21 +79,14 @@ function OpenMenu({
   useEscape(onClose);
 
   const closeIfOutside = useEffectEvent(({ target }: Event) => {
-    if (
-      target instanceof Node &&
-      !menu.current?.parentElement?.contains(target)
-    )
-      onClose();
+    if (target instanceof Node && !menu.current?.parentElement?.contains(target)) onClose();
   });
 
   useEffect(() => {
-    if (!menu.current?.contains(document.activeElement))
-      menu.current?.focus({ preventScroll: true });
+    if (!menu.current?.contains(document.activeElement)) menu.current?.focus({ preventScroll: true });
     const closing = new AbortController();
     for (const event of ["pointerdown", "focusin"]) {
-      document.addEventListener(event, (happened) => closeIfOutside(happened), {
-        signal: closing.signal,
-      });
+      document.addEventListener(event, (happened) => closeIfOutside(happened), { signal: closing.signal });
     }
     return () => closing.abort();
   }, []);
@@ -107,9 +95,8 @@ function OpenMenu({
     <div
       ref={menu}
       className={classes("menu", className)}
-      role="menu"
       tabIndex={-1}
-      onKeyDown={moveWithArrows}
+      {...(role === "menu" ? { role, onKeyDown: moveWithArrows } : { role })}
     >
       <CloseMenu value={onClose}>{children}</CloseMenu>
     </div>
@@ -136,14 +123,7 @@ interface ItemProps {
   children: ReactNode;
 }
 
-export function MenuItem({
-  icon: Icon,
-  danger,
-  selected,
-  disabled,
-  onSelect,
-  children,
-}: ItemProps) {
+export function MenuItem({ icon: Icon, danger, selected, disabled, onSelect, children }: ItemProps) {
   const close = use(CloseMenu);
   function select() {
     close?.();
@@ -166,6 +146,4 @@ export function MenuItem({
 }
 
 /** A heading or a remark between the items. */
-export const MenuNote = ({ children }: { children: ReactNode }) => (
-  <p className="menu-note">{children}</p>
-);
+export const MenuNote = ({ children }: { children: ReactNode }) => <p className="menu-note">{children}</p>;

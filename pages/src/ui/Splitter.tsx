@@ -18,23 +18,10 @@ interface Props {
 
 const keyStep = 16;
 
-export function Splitter({
-  label,
-  width,
-  bounds,
-  edge,
-  onResize,
-  onCollapse,
-  className,
-}: Props) {
-  const drag = useRef<{
-    startX: number;
-    startWidth: number;
-    lastWidth?: number;
-  }>(null);
+export function Splitter({ label, width, bounds, edge, onResize, onCollapse, className }: Props) {
+  const drag = useRef<{ startX: number; startWidth: number; lastWidth?: number }>(null);
   const outwards = edge === "right" ? 1 : -1;
-  const resize = (wanted: number) =>
-    onResize(clamp(Math.round(wanted), bounds.minimum, bounds.maximum));
+  const resize = (wanted: number) => onResize(clamp(Math.round(wanted), bounds.minimum, bounds.maximum));
 
   function press(event: PointerEvent) {
     if (event.button !== 0) return;
@@ -45,19 +32,15 @@ export function Splitter({
 
   function move(event: PointerEvent) {
     if (!drag.current) return;
-    drag.current.lastWidth =
-      drag.current.startWidth +
-      (event.clientX - drag.current.startX) * outwards;
-    if (drag.current.lastWidth >= bounds.collapseBelow)
-      resize(drag.current.lastWidth);
+    drag.current.lastWidth = drag.current.startWidth + (event.clientX - drag.current.startX) * outwards;
+    if (drag.current.lastWidth >= bounds.collapseBelow) resize(drag.current.lastWidth);
   }
 
   function release() {
     const lastWidth = drag.current?.lastWidth;
     drag.current = null;
     document.body.classList.remove("resizing");
-    if (lastWidth !== undefined && lastWidth < bounds.collapseBelow)
-      onCollapse();
+    if (lastWidth !== undefined && lastWidth < bounds.collapseBelow) onCollapse();
   }
 
   function resizeByKey(event: KeyboardEvent) {

@@ -1,5 +1,4 @@
-export const classes = (...names: (string | false | null | undefined)[]) =>
-  names.filter(Boolean).join(" ");
+export const classes = (...names: (string | false | null | undefined)[]) => names.filter(Boolean).join(" ");
 
 declare module "react" {
   /** Lets a `style` carry the style sheet's variables. */

@@ -11,16 +11,12 @@ export function formatClock(position: number): string {
   return `${hours > 0 ? `${hours}:${twoDigits(minutes)}` : minutes}:${twoDigits(total % 60)}`;
 }
 
-export const parseClock = (clock: string) =>
-  clock.split(":").reduce((total, part) => total * 60 + Number(part), 0);
+export const parseClock = (clock: string) => clock.split(":").reduce((total, part) => total * 60 + Number(part), 0);
 
 export function formatDuration(seconds: number): string {
   const minutes = Math.round(seconds / 60);
   return minutes >= 60
-    ? translate("{h} 小时 {m} 分", {
-        h: Math.floor(minutes / 60),
-        m: minutes % 60,
-      })
+    ? translate("{h} 小时 {m} 分", { h: Math.floor(minutes / 60), m: minutes % 60 })
     : translate("{m} 分钟", { m: minutes });
 }
 
@@ -33,39 +29,24 @@ export function formatSize(bytes: number): string {
 const dateFormats = new Map<string, Intl.DateTimeFormat>();
 
 /** A date in the interface language. Making a format is slow and lists show hundreds of dates, so they are kept. */
-export function formatDate(
-  instant: number | Date,
-  options: Intl.DateTimeFormatOptions = {},
-): string {
+export function formatDate(instant: number | Date, options: Intl.DateTimeFormatOptions = {}): string {
   const key = currentLanguage() + JSON.stringify(options);
-  const format =
-    dateFormats.get(key) ?? new Intl.DateTimeFormat(currentLanguage(), options);
+  const format = dateFormats.get(key) ?? new Intl.DateTimeFormat(currentLanguage(), options);
   dateFormats.set(key, format);
   return format.format(instant);
 }
 
 export const dayMs = 86_400_000;
 
-export function formatRelativeDate(
-  instant: number | null,
-  now = new Date(),
-): string {
+export function formatRelativeDate(instant: number | null, now = new Date()): string {
   if (instant === null) return "";
   const date = new Date(instant);
   const days = (now.getTime() - instant) / dayMs;
-  if (Math.abs(days) < 1 && date.getDate() === now.getDate())
-    return translate("今天");
+  if (Math.abs(days) < 1 && date.getDate() === now.getDate()) return translate("今天");
   if (days > 0 && days < 2) return translate("昨天");
-  if (days > 0 && days < 7)
-    return translate("{days} 天前", { days: Math.floor(days) });
-  return formatDate(
-    date,
-    date.getFullYear() === now.getFullYear()
-      ? { month: "short", day: "numeric" }
-      : {},
-  );
+  if (days > 0 && days < 7) return translate("{days} 天前", { days: Math.floor(days) });
+  return formatDate(date, date.getFullYear() === now.getFullYear() ? { month: "short", day: "numeric" } : {});
 }
 
 /** The facts that are known, with dots between them. */
-export const joinFacts = (...facts: (string | false | null | undefined)[]) =>
-  facts.filter(Boolean).join(" · ");
+export const joinFacts = (...facts: (string | false | null | undefined)[]) => facts.filter(Boolean).join(" · ");

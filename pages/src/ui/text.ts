@@ -11,12 +11,9 @@ export function isMostlyChinese(text: string): boolean {
 
 /** Notes and descriptions without their markup. The parsed document is inert: it runs and loads nothing. */
 export function plainText(html: string): string {
-  const withBreaks = html
-    .replace(/<br\s*\/?>|<\/(?:li|div)>/gi, "\n")
-    .replace(/<\/(?:p|h[1-6])>/gi, "\n\n");
+  const withBreaks = html.replace(/<br\s*\/?>|<\/(?:li|div)>/gi, "\n").replace(/<\/(?:p|h[1-6])>/gi, "\n\n");
   const { body } = new DOMParser().parseFromString(withBreaks, "text/html");
-  for (const element of body.querySelectorAll("script, style"))
-    element.remove();
+  for (const element of body.querySelectorAll("script, style")) element.remove();
   return body.textContent.replace(/\n(?:[^\S\n]*\n){2,}/g, "\n\n").trim();
 }
 

@@ -4,8 +4,7 @@ import { isComposing } from "./keyboard";
 const openLayers: (() => void)[] = [];
 
 function closeTopLayer(event: KeyboardEvent) {
-  if (event.key === "Escape" && !event.defaultPrevented && !isComposing(event))
-    openLayers.at(-1)?.();
+  if (event.key === "Escape" && !event.defaultPrevented && !isComposing(event)) openLayers.at(-1)?.();
 }
 
 /** Escape closes only what was opened last. A field keeps the key for itself by preventing its default. */

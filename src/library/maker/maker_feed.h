@@ -9,16 +9,6 @@
 // What the maker's two kinds of source, the feed mirror and the deep-read sites, have in common.
 namespace vorlane::library {
 
-/// The `transcript_type` of their episodes, which tells where transcript and article are found.
-namespace transcript_type {
-inline constexpr const char* deep_read_site = "brenik";
-inline constexpr const char* mirror = "brenik-rss";
-inline constexpr const char* lexivault = "lexivault";
-}  // namespace transcript_type
-
-/// The language under which the translation cache keeps Chinese titles.
-inline constexpr std::string_view title_language = "zh-CN";
-
 struct MakerFeed : Feed {
   /// `key` is the source id or the site name, whose curated title and artwork come before the source's own.
   MakerFeed(std::string_view key, const std::string& feed_url, std::string_view own_title);

@@ -5,7 +5,7 @@
 namespace vorlane::speech {
 namespace {
 
-constexpr size_t longest_search = 10 * sample_rate;
+constexpr size_t longest_search = size_t{10} * sample_rate;
 /// Longer than the silence inside a word, shorter than a breath.
 constexpr size_t moment = sample_rate / 5;
 /// Services refuse audio that is next to nothing.

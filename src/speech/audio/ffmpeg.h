@@ -26,6 +26,7 @@ class Ffmpeg {
     return loaded;
   }
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): `name` is declared here
 #define FUNCTION(library, name) decltype(&::name) name = reinterpret_cast<decltype(&::name)>(library.symbol(#name))
   FUNCTION(format_, av_channel_layout_default);
   FUNCTION(format_, av_dict_free);

@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "manifest/configuration.h"
+#include "net/complaints.h"
 #include "speech/language.h"
 
 namespace vorlane::speech {
@@ -35,7 +36,7 @@ OrderedJson options_for(const std::string& model, const RecognitionContext& cont
   return options;
 }
 
-std::vector<Segment> segments_in(const Json& result, double duration) {
+std::vector<Segment> utterances_in(const Json& result, double duration) {
   std::vector<Segment> segments;
   for (const Json& utterance : elements_at(result, "utterances")) {
     segments.push_back({read_member<double>(utterance, "start_time") / 1000,
@@ -81,17 +82,17 @@ std::vector<Segment> DoubaoProtocol::read(net::Response& response, double durati
   const std::string body = response.text();
   const auto code = parse_number<int>(response.header("X-Api-Status-Code").value_or(""));
   const auto detail = [&] {
-    return quote_service(response.header("X-Api-Message").value_or(complaint_in(body)), key_);
+    return quote_service(response.header("X-Api-Message").value_or(net::complaint_in(body).value_or(body)), key_);
   };
   if (code == silence) return {};
   if (!response.ok()) throw_refusal(response.status(), detail());
   if (code && code != doubao_success) {
-    const Error failure("豆包识别失败（{}）：{}", *code, detail());
-    if (is_server_fault(*code)) throw PassingFailure(failure.what());
-    throw failure;
+    const std::string failure = fmt::format("豆包识别失败（{}）：{}", *code, detail());
+    if (is_server_fault(*code)) throw PassingFailure(failure);
+    throw Error(failure);
   }
   try {
-    return segments_in(json_at(parse_json(body), "result"), duration);
+    return utterances_in(json_at(parse_json(body), "result"), duration);
   } catch (const Error&) {
     throw Error("豆包返回了无法解析的结果");
   }

@@ -2,6 +2,7 @@
 
 #include "base/json_reader.h"
 #include "base/text.h"
+#include "net/complaints.h"
 #include "speech/language.h"
 
 namespace vorlane::speech {
@@ -36,12 +37,12 @@ net::Request OpenAiProtocol::request(const Recognition& task, Chunk chunk) const
 
 std::vector<Segment> OpenAiProtocol::read(net::Response& response, double duration) const {
   const std::string body = response.text();
-  if (!response.ok()) throw_refusal(response.status(), quote_service(complaint_in(body), key_));
+  if (!response.ok()) throw_refusal(response.status(), quote_service(net::complaint_in(body).value_or(body), key_));
 
   const bool is_deepseek = service_.protocol == "deepseek";
   const Json reply = try_parse_json(body).value_or(Json());
   if (!json_at(reply, "error").is_null()) {
-    const std::string detail = quote_service(complaint_in(body), key_);
+    const std::string detail = quote_service(net::complaint_in(body).value_or(body), key_);
     if (is_deepseek) throw Error("DeepSeek 识别失败：{}", detail);
     throw_refusal(response.status(), detail);
   }

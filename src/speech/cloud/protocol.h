@@ -34,9 +34,6 @@ class Protocol {
 /// What a service said, on one short line, and without the key, which some repeat.
 std::string quote_service(std::string_view said, const std::string& key);
 
-/// The message in the body of a reply that is no success, or else the body.
-std::string complaint_in(const std::string& body);
-
 /// Throws the failure for an HTTP status that is no success.
 [[noreturn]] void throw_refusal(int status, const std::string& detail);
 

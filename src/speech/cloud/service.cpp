@@ -41,11 +41,4 @@ std::string cloud_key(AppState& app, const CloudAsr& service) {
   return key;
 }
 
-std::string first_key(AppState& app, const std::vector<std::string>& entries) {
-  for (const std::string& entry : entries) {
-    if (auto key = get_api_key(app, entry); key && !key->empty()) return *key;
-  }
-  return "";
-}
-
 }  // namespace vorlane::speech

@@ -28,7 +28,4 @@ struct CloudAsr {
 /// Empty for a service that needs none and has none; throws when a needed one is missing.
 std::string cloud_key(AppState& app, const CloudAsr& service);
 
-/// The key of the first of these credential entries that has one, else the empty text.
-std::string first_key(AppState& app, const std::vector<std::string>& entries);
-
 }  // namespace vorlane::speech

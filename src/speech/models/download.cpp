@@ -52,7 +52,7 @@ void download_from(AppState& app, std::string_view host, const AsrModel& model, 
 }  // namespace
 
 void download_model(AppState& app, const std::string& id, bool mirror_first) {
-  const auto model = std::ranges::find(built_in_models, id, &AsrModel::id);
+  const auto* const model = std::ranges::find(built_in_models, id, &AsrModel::id);
   if (model == std::end(built_in_models)) throw unknown_model_error();
   const auto job = app.jobs.register_unless_running("model:" + id);
   if (!job) throw Error("这个模型正在下载");

@@ -91,7 +91,7 @@ std::vector<AsrModelInfo> Models::list() const {
   const auto dismissed = dismissed_files(*app_.db.lock());
   for (const FoundModel& found : scan_.get().usable) {
     if (std::ranges::count(dismissed, Json(found.file.native())) > 0 || !platform::is_file(found.file)) continue;
-    const auto twin = std::ranges::find(built_in_models, found.file.filename().native(), &AsrModel::file);
+    const auto* const twin = std::ranges::find(built_in_models, found.file.filename().native(), &AsrModel::file);
     if (twin == std::end(built_in_models)) {
       models.push_back(describe(found));
     } else if (AsrModelInfo& built_in = models[twin - built_in_models]; !built_in.file) {

@@ -41,7 +41,7 @@ void report_progress(whisper_context*, whisper_state*, int percent, void* data) 
 
 std::vector<float> levels_of(const std::vector<Sample>& samples) {
   std::vector<float> levels(samples.size());
-  std::ranges::transform(samples, levels.begin(), [](Sample sample) { return sample / 32768.0F; });
+  std::ranges::transform(samples, levels.begin(), [](Sample sample) { return static_cast<float>(sample) / 32768.0F; });
   return levels;
 }
 

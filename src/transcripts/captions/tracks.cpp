@@ -29,7 +29,7 @@ std::vector<Segment> download_speech(AppState& app, const media::CaptionTrack& t
 
 std::vector<DerivedBlob> chinese_blobs(AppState& app, const media::PlayerInfo& video, const Transcript& transcript) {
   const media::CaptionTrack* track = choose_chinese_track(video);
-  if (!track || language_part(transcript.language) == "zh") return {};
+  if (track == nullptr || language_part(transcript.language) == "zh") return {};
   // Without these cues, the page translates the lines itself.
   const auto cues = attempt([&] { return download_speech(app, *track); });
   if (!cues) return {};

@@ -8,7 +8,8 @@ namespace {
 
 bool comes_from_maker(const Episode& episode) {
   const auto& type = episode.transcript_type;
-  return type == "brenik" || type == "brenik-rss" || type == "lexivault";
+  return type == transcript_type::deep_read_site || type == transcript_type::mirror ||
+         type == transcript_type::lexivault;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "transcripts/sharing/service.h"
 
-#include <set>
-
 #include "base/attempt.h"
 #include "base/json_reader.h"
 #include "core/settings.h"
@@ -35,16 +33,6 @@ std::string exchange(AppState& app, const SharedCollection& collection, net::Req
   net::Response response = app.network.http_client().send(std::move(request));
   if (!response.ok()) throw Error("shared {}: HTTP {}", collection.name, net::status_with_phrase(response.status()));
   return response.text();
-}
-
-/// With their repeats, which a parsed object no longer shows.
-std::multiset<std::string> member_names(std::string_view object_text) {
-  std::multiset<std::string> names;
-  std::ignore = Json::parse(object_text, [&](int depth, Json::parse_event_t event, const Json& parsed) {
-    if (depth == 1 && event == Json::parse_event_t::key) names.insert(parsed.get<std::string>());
-    return false;  // no value needs to be built
-  });
-  return names;
 }
 
 }  // namespace

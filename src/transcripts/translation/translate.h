@@ -9,8 +9,6 @@
 
 namespace vorlane::transcripts {
 
-inline constexpr std::string_view simplified_chinese = "zh-CN";
-
 /// What the cache holds for each text. A failed lookup is a miss.
 Translations cached_translations(AppState& app, const std::vector<std::string>& texts, std::string_view target);
 

@@ -78,9 +78,7 @@ export class AgentTool {
 
   private log(): Entry[] {
     const file = `${this.path}.log`;
-    const lines = existsSync(file)
-      ? readFileSync(file, "utf8").split("\n")
-      : [];
+    const lines = existsSync(file) ? readFileSync(file, "utf8").split("\n") : [];
     return lines.slice(0, -1).map((line) => JSON.parse(line));
   }
 }

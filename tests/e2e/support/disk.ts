@@ -12,33 +12,16 @@ export class Disk extends Program {
   static async mount(home: Home): Promise<Disk> {
     mkdirSync(home.dataFolder, { recursive: true });
     const script = 'mount -t tmpfs -o size=16m small "$0" && echo && exec cat';
-    const disk = new Disk(home, "unshare", [
-      "--map-root-user",
-      "--mount",
-      "sh",
-      "-c",
-      script,
-      home.dataFolder,
-    ]);
+    const disk = new Disk(home, "unshare", ["--map-root-user", "--mount", "sh", "-c", script, home.dataFolder]);
     disk.folder = home.dataFolder;
-    const [mounted] = await Promise.race([
-      once(disk.lines, "line"),
-      once(disk.child, "close").then(() => []),
-    ]);
-    if (mounted === undefined)
-      throw new Error(`No disk could be mounted: ${disk.errors}`);
+    const [mounted] = await Promise.race([once(disk.lines, "line"), once(disk.child, "close").then(() => [])]);
+    if (mounted === undefined) throw new Error(`No disk could be mounted: ${disk.errors}`);
     return disk;
   }
 
   /** Runs a command where the disk is mounted. */
   get launcher(): string[] {
-    return [
-      "nsenter",
-      `--target=${this.child.pid}`,
-      "--user",
-      "--mount",
-      "--preserve-credentials",
-    ];
+    return ["nsenter", `--target=${this.child.pid}`, "--user", "--mount", "--preserve-credentials"];
   }
 
   fill(bytesLeft: number): void {

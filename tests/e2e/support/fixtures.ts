@@ -31,31 +31,18 @@ export const test = plainTest.extend<Fixtures>({
   startHarness: async ({ home, outside }, use) => {
     const started: Harness[] = [];
     await use(async (args = [], launcher) => {
-      const app = await Harness.start(
-        home,
-        ["--outside", outside.address(), ...args],
-        launcher,
-      );
+      const app = await Harness.start(home, ["--outside", outside.address(), ...args], launcher);
       started.push(app);
       return app;
     });
-    const running = started.filter(
-      ({ child }) => child.exitCode === null && child.signalCode === null,
-    );
+    const running = started.filter(({ child }) => child.exitCode === null && child.signalCode === null);
     await Promise.all(running.map((app) => app.kill()));
   },
   random: async ({ onTestFailed }, use) => {
     const seed = process.env.SEED ?? randomBytes(4).toString("hex");
     onTestFailed(() => console.error(`SEED=${seed}`));
     let draws = 0;
-    await use(
-      () =>
-        createHash("sha256")
-          .update(`${seed} ${draws++}`)
-          .digest()
-          .readUInt32BE() /
-        2 ** 32,
-    );
+    await use(() => createHash("sha256").update(`${seed} ${draws++}`).digest().readUInt32BE() / 2 ** 32);
   },
   openWindow: async ({ home, outside }, use) => {
     const opened: AppWindow[] = [];

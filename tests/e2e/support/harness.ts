@@ -22,21 +22,10 @@ export class Harness extends Program {
   private readonly waiting = new Map<number, (line: Line) => void>();
 
   /** The launcher is a command that runs the rest of its arguments. */
-  static async start(
-    home: Home,
-    args: string[] = [],
-    launcher: string[] = [],
-  ): Promise<Harness> {
-    const [command = "", ...rest] = [
-      ...launcher,
-      built("vorlane-harness"),
-      ...args,
-    ];
+  static async start(home: Home, args: string[] = [], launcher: string[] = []): Promise<Harness> {
+    const [command = "", ...rest] = [...launcher, built("vorlane-harness"), ...args];
     const harness = new Harness(home, command, rest);
-    const [first] = await Promise.race([
-      once(harness.lines, "line"),
-      once(harness.child, "close").then(() => []),
-    ]);
+    const [first] = await Promise.race([once(harness.lines, "line"), once(harness.child, "close").then(() => [])]);
     if (!first) throw new Error(`The harness did not start: ${harness.errors}`);
     harness.port = JSON.parse(first).ready.port;
     harness.lines.on("line", (text) => harness.receive(text));
@@ -45,16 +34,11 @@ export class Harness extends Program {
     return harness;
   }
 
-  async call<Answer = unknown>(
-    command: string,
-    args: object = {},
-  ): Promise<Answer> {
+  async call<Answer = unknown>(command: string, args: object = {}): Promise<Answer> {
     if (this.hasEnded) throw new Error(harnessEnded);
     const id = ++this.lastId;
     this.child.stdin.write(`${JSON.stringify({ id, command, args })}\n`);
-    const line = await new Promise<Line>((resolve) =>
-      this.waiting.set(id, resolve),
-    );
+    const line = await new Promise<Line>((resolve) => this.waiting.set(id, resolve));
     this.waiting.delete(id);
     if (line.error !== undefined) throw new Error(line.error);
     return line.ok as Answer;

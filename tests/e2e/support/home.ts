@@ -31,10 +31,7 @@ export class Home {
   plantPage(html: string): void {
     const state = { shell: "0.2.8", committed: 1, failed: [], max_seen: 1 };
     this.write(join(this.dataFolder, "ui/state.json"), JSON.stringify(state));
-    this.write(
-      join(this.dataFolder, "ui/1/index.html"),
-      `<!doctype html><meta charset="utf-8">${html}`,
-    );
+    this.write(join(this.dataFolder, "ui/1/index.html"), `<!doctype html><meta charset="utf-8">${html}`);
   }
 
   remove(): void {

@@ -9,8 +9,7 @@ import type { StandIn } from "./standIn";
 const bundleManifestRoute = "/tools/ui/manifest.json";
 export const bundleSignatureRoute = `${bundleManifestRoute}.sig`;
 
-export const packPages = (folder: string) =>
-  execFileSync("tar", ["-cz", "-C", folder, "."], { maxBuffer: 40 << 20 });
+export const packPages = (folder: string) => execFileSync("tar", ["-cz", "-C", folder, "."], { maxBuffer: 40 << 20 });
 
 /** Signs and publishes as a maintainer would, with the real minisign. Each one has a key of its own. */
 export class Maker {
@@ -53,15 +52,9 @@ export class Maker {
   publishRelease(version: string, executable: Buffer): void {
     this.outside.serve("/vorlane", executable);
     const platforms = {
-      [`linux-${machine()}`]: {
-        url: this.outside.address("/vorlane"),
-        signature: this.sign(executable),
-      },
+      [`linux-${machine()}`]: { url: this.outside.address("/vorlane"), signature: this.sign(executable) },
     };
-    this.outside.serve(
-      "/download/latest.json",
-      JSON.stringify({ version, platforms }),
-    );
+    this.outside.serve("/download/latest.json", JSON.stringify({ version, platforms }));
   }
 
   private minisign(...args: string[]): void {

@@ -6,8 +6,7 @@ import { createInterface, type Interface } from "node:readline";
 import type { Home } from "./home";
 import { waitFor } from "./wait";
 
-export const built = (name: string) =>
-  join(import.meta.dirname, "../../../build", name);
+export const built = (name: string) => join(import.meta.dirname, "../../../build", name);
 
 /** A child process in a group of its own, in a home's environment. */
 export class Program {
@@ -17,11 +16,7 @@ export class Program {
   errors = "";
 
   constructor(home: Home, command: string, args: string[] = []) {
-    this.child = spawn(command, args, {
-      env: home.environment,
-      cwd: home.path,
-      detached: true,
-    });
+    this.child = spawn(command, args, { env: home.environment, cwd: home.path, detached: true });
     this.lines = createInterface({ input: this.child.stdout });
     this.exited = once(this.child, "exit").then(([code]) => code);
     this.child.stderr.on("data", (text) => {
@@ -42,8 +37,7 @@ export class Program {
   /** Ends the whole group, and waits until none of it holds a port or writes a file any more. */
   async kill(): Promise<void> {
     const processes = this.processes();
-    for (const id of [-(this.child.pid ?? Number.NaN), ...processes])
-      ifStillThere(() => process.kill(id, "SIGKILL"));
+    for (const id of [-(this.child.pid ?? Number.NaN), ...processes]) ifStillThere(() => process.kill(id, "SIGKILL"));
     await this.exited;
     await waitFor("the processes to end", () => !processes.some(isRunning));
   }
@@ -61,9 +55,7 @@ function family(id: number): number[] {
   const threads = ifStillThere(() => readdirSync(`/proc/${id}/task`));
   if (!threads) return [];
   const lists = threads.map((thread) =>
-    ifStillThere(() =>
-      readFileSync(`/proc/${id}/task/${thread}/children`, "utf8"),
-    ),
+    ifStillThere(() => readFileSync(`/proc/${id}/task/${thread}/children`, "utf8")),
   );
   const children = lists.join(" ").split(" ").filter(Boolean).map(Number);
   return [id, ...children.flatMap(family)];
@@ -72,8 +64,5 @@ function family(id: number): number[] {
 /** An orphan can stay a zombie where nothing reaps it. It has let go of everything once its last thread has ended. */
 export function isRunning(id: number): boolean {
   const status = ifStillThere(() => readFileSync(`/proc/${id}/status`, "utf8"));
-  return (
-    status !== undefined &&
-    !(/^State:\tZ/m.test(status) && /^Threads:\t1$/m.test(status))
-  );
+  return status !== undefined && !(/^State:\tZ/m.test(status) && /^Threads:\t1$/m.test(status));
 }

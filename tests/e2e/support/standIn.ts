@@ -1,9 +1,5 @@
 import { once } from "node:events";
-import {
-  createServer,
-  type IncomingHttpHeaders,
-  type ServerResponse,
-} from "node:http";
+import { createServer, type IncomingHttpHeaders, type ServerResponse } from "node:http";
 import type { AddressInfo } from "node:net";
 import { buffer } from "node:stream/consumers";
 
@@ -26,15 +22,9 @@ export class StandIn {
   private readonly server = createServer(async (incoming, response) => {
     const url = new URL(incoming.url ?? "/", `http://${incoming.headers.host}`);
     const body = await buffer(incoming).catch(() => Buffer.alloc(0));
-    const request = {
-      method: incoming.method ?? "GET",
-      url,
-      headers: incoming.headers,
-      body,
-    };
+    const request = { method: incoming.method ?? "GET", url, headers: incoming.headers, body };
     this.requests.push(request);
-    const handler =
-      this.routes.get(url.host + url.pathname) ?? this.routes.get(url.pathname);
+    const handler = this.routes.get(url.host + url.pathname) ?? this.routes.get(url.pathname);
     if (handler) handler(request, response);
     else response.writeHead(404).end();
   });
@@ -58,24 +48,13 @@ export class StandIn {
   }
 
   /** A fixed answer. It honours ranges, without which audio cannot seek. */
-  serve(
-    route: string,
-    content: string | Buffer,
-    type = "application/octet-stream",
-  ): void {
+  serve(route: string, content: string | Buffer, type = "application/octet-stream"): void {
     const bytes = Buffer.isBuffer(content) ? content : Buffer.from(content);
     this.on(route, ({ headers }, response) => {
       const range = /^bytes=(\d+)-(\d*)$/.exec(headers.range ?? "");
       const first = Number(range?.[1] ?? 0);
-      const part = bytes.subarray(
-        first,
-        range?.[2] ? Number(range[2]) + 1 : undefined,
-      );
-      if (range)
-        response.setHeader(
-          "Content-Range",
-          `bytes ${first}-${first + part.length - 1}/${bytes.length}`,
-        );
+      const part = bytes.subarray(first, range?.[2] ? Number(range[2]) + 1 : undefined);
+      if (range) response.setHeader("Content-Range", `bytes ${first}-${first + part.length - 1}/${bytes.length}`);
       response.writeHead(range ? 206 : 200, {
         "Content-Type": type,
         "Content-Length": part.length,

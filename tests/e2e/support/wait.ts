@@ -9,11 +9,7 @@ export async function waitFor<Value>(
   { timeout = 30_000, interval = 25 } = {},
 ): Promise<Value> {
   let cause: unknown;
-  for (
-    const deadline = Date.now() + timeout;
-    Date.now() < deadline;
-    await sleep(interval)
-  ) {
+  for (const deadline = Date.now() + timeout; Date.now() < deadline; await sleep(interval)) {
     try {
       const value = await probe();
       if (value) return value;

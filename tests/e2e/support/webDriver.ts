@@ -17,30 +17,15 @@ export class WebDriver extends Program {
 
   /** Starts the program. Every later path is one of its session. */
   async startSession(binary: string, args: string[]): Promise<void> {
-    const alwaysMatch = {
-      "webkitgtk:browserOptions": { binary, args },
-      timeouts: { script: 60_000 },
-    };
-    const { sessionId } = await this.send<{ sessionId: string }>(
-      "POST",
-      "/session",
-      { capabilities: { alwaysMatch } },
-    );
+    const alwaysMatch = { "webkitgtk:browserOptions": { binary, args }, timeouts: { script: 60_000 } };
+    const { sessionId } = await this.send<{ sessionId: string }>("POST", "/session", { capabilities: { alwaysMatch } });
     this.address += `/session/${sessionId}`;
   }
 
-  async send<Value>(
-    method: "GET" | "POST",
-    path: string,
-    body?: object,
-  ): Promise<Value> {
-    const response = await fetch(this.address + path, {
-      method,
-      body: body && JSON.stringify(body),
-    });
+  async send<Value>(method: "GET" | "POST", path: string, body?: object): Promise<Value> {
+    const response = await fetch(this.address + path, { method, body: body && JSON.stringify(body) });
     const { value } = await response.json();
-    if (!response.ok)
-      throw new Error(`${path}: ${value.error}: ${value.message}`);
+    if (!response.ok) throw new Error(`${path}: ${value.error}: ${value.message}`);
     return value;
   }
 }

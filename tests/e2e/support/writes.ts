@@ -25,10 +25,7 @@ export abstract class Write {
 
   /** What is stored is one whole edition, and none older than the last that was answered for. */
   async check(app: Harness): Promise<void> {
-    expect(
-      await this.wholeEdition(app),
-      this.constructor.name,
-    ).toBeGreaterThanOrEqual(this.answered);
+    expect(await this.wholeEdition(app), this.constructor.name).toBeGreaterThanOrEqual(this.answered);
   }
 
   protected abstract publish(edition: number): void;
@@ -48,8 +45,7 @@ class Refresh extends Write {
     super();
   }
 
-  private titles = (edition: number) =>
-    numbered(100, (index) => `Edition ${edition}, episode ${index}`);
+  private titles = (edition: number) => numbered(100, (index) => `Edition ${edition}, episode ${index}`);
 
   protected publish(edition: number) {
     const items = this.titles(edition).map(
@@ -70,9 +66,7 @@ class Refresh extends Write {
   }
 
   protected async wholeEdition(app: Harness) {
-    const episodes = await app.call<{ title: string }[]>("list_episodes", {
-      showId: this.showId,
-    });
+    const episodes = await app.call<{ title: string }[]>("list_episodes", { showId: this.showId });
     const edition = editionIn(episodes[0]?.title);
     expect(episodes.map(({ title }) => title)).toEqual(this.titles(edition));
     return edition;
@@ -88,16 +82,10 @@ class TranscriptSave extends Write {
   }
 
   private lines = (edition: number) =>
-    numbered(
-      400,
-      (index) =>
-        `Edition ${edition}, line ${index}, ${"and so on ".repeat(30)}to its end.`,
-    );
+    numbered(400, (index) => `Edition ${edition}, line ${index}, ${"and so on ".repeat(30)}to its end.`);
 
   protected publish(edition: number) {
-    const cues = this.lines(edition).map(
-      (line, index) => `${index}:00.000 --> ${index}:30.000\n${line}\n\n`,
-    );
+    const cues = this.lines(edition).map((line, index) => `${index}:00.000 --> ${index}:30.000\n${line}\n\n`);
     this.outside.serve("pod.example/transcript.vtt", cues.join(""));
   }
 
@@ -106,10 +94,9 @@ class TranscriptSave extends Write {
   }
 
   protected async wholeEdition(app: Harness) {
-    const { segments } = await app.call<{ segments: { text: string }[] }>(
-      "load_transcript",
-      { episodeId: this.episodeId },
-    );
+    const { segments } = await app.call<{ segments: { text: string }[] }>("load_transcript", {
+      episodeId: this.episodeId,
+    });
     const edition = editionIn(segments[0]?.text);
     expect(segments.map(({ text }) => text)).toEqual(this.lines(edition));
     return edition;
@@ -124,8 +111,7 @@ class Download extends Write {
     super();
   }
 
-  private audio = (edition: number) =>
-    Buffer.alloc(1 << 20, `Edition ${edition} `);
+  private audio = (edition: number) => Buffer.alloc(1 << 20, `Edition ${edition} `);
 
   protected publish(edition: number) {
     this.outside.serve("pod.example/audio.mp3", this.audio(edition));
@@ -146,10 +132,7 @@ class Download extends Write {
 }
 
 class BundleStaging extends Write {
-  private readonly files = [
-    "index.html",
-    ...numbered(20, (index) => `${index}.js`),
-  ];
+  private readonly files = ["index.html", ...numbered(20, (index) => `${index}.js`)];
   private readonly content = "A page. ".repeat(2000);
   private readonly archive: Buffer;
 
@@ -158,8 +141,7 @@ class BundleStaging extends Write {
     private readonly maker: Maker,
   ) {
     super();
-    for (const file of this.files)
-      home.write(join("pages", file), this.content);
+    for (const file of this.files) home.write(join("pages", file), this.content);
     this.archive = packPages(join(home.path, "pages"));
   }
 
@@ -177,13 +159,9 @@ class BundleStaging extends Write {
     const state = JSON.parse(readFileSync(join(folder, "state.json"), "utf8"));
     const builds: number[] = [state.staged, state.committed].filter(Boolean);
     // Only the bundle that is being served may stay beside the newest.
-    expect(readdirSync(folder).sort().join(" ")).toMatch(
-      /^(\d+ ){1,2}install-id state.json$/,
-    );
+    expect(readdirSync(folder).sort().join(" ")).toMatch(/^(\d+ ){1,2}install-id state.json$/);
     for (const build of builds) {
-      const isWhole = (file: string) =>
-        readFileSync(join(folder, String(build), file), "utf8") ===
-        this.content;
+      const isWhole = (file: string) => readFileSync(join(folder, String(build), file), "utf8") === this.content;
       expect(this.files.filter(isWhole)).toEqual(this.files);
     }
     return Math.max(...builds);
@@ -191,18 +169,10 @@ class BundleStaging extends Write {
 }
 
 /** Subscribes to a show, and stores a first edition of everything. */
-export async function beginWrites(
-  app: Harness,
-  home: Home,
-  outside: StandIn,
-  maker: Maker,
-) {
+export async function beginWrites(app: Harness, home: Home, outside: StandIn, maker: Maker) {
   const refresh = new Refresh(outside);
   refresh.publishNext();
-  const { show } = await app.call<{ show: { id: string } }>(
-    "add_subscription",
-    { input: "https://pod.example/feed" },
-  );
+  const { show } = await app.call<{ show: { id: string } }>("add_subscription", { input: "https://pod.example/feed" });
   refresh.showId = show.id;
   const [episode] = await app.call<{ id: string }[]>("list_episodes");
   const episodeId = episode?.id ?? "";
@@ -220,21 +190,10 @@ export async function beginWrites(
   return { writes, showId: show.id, episodeId };
 }
 
-export async function checkStored(
-  app: Harness,
-  home: Home,
-  writes: Record<string, Write>,
-  launcher: string[] = [],
-) {
+export async function checkStored(app: Harness, home: Home, writes: Record<string, Write>, launcher: string[] = []) {
   const database = join(home.dataFolder, "vorlane.db");
   const [integrity] = await Promise.all([
-    promisify(execFile)("env", [
-      ...launcher,
-      "sqlite3",
-      "-readonly",
-      database,
-      "PRAGMA integrity_check",
-    ]),
+    promisify(execFile)("env", [...launcher, "sqlite3", "-readonly", database, "PRAGMA integrity_check"]),
     ...Object.values(writes).map((write) => write.check(app)),
   ]);
   expect(integrity.stdout).toBe("ok\n");

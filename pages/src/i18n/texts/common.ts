@@ -63,11 +63,7 @@ export default {
     "ドラッグで幅を調整 · ダブルクリックで元に戻す",
     "拖曳調整寬度 · 按兩下恢復預設",
   ],
-  这里出了点问题: [
-    "Something went wrong here",
-    "問題が発生しました",
-    "這裡出了點問題",
-  ],
+  这里出了点问题: ["Something went wrong here", "問題が発生しました", "這裡出了點問題"],
   跳到这里播放: ["Play from here", "ここから再生", "跳到這裡播放"],
   "订阅有 {n} 期新节目": [
     "New episodes in your subscriptions: {n}",

@@ -21,11 +21,7 @@ export default {
   ],
 
   // Offline copy
-  "下载，离线也能听": [
-    "Download to listen offline",
-    "ダウンロードしてオフラインで聴く",
-    "下載，離線也能聽",
-  ],
+  "下载，离线也能听": ["Download to listen offline", "ダウンロードしてオフラインで聴く", "下載，離線也能聽"],
   "下载音频，离线也能听": [
     "Download the audio to listen offline",
     "音声をダウンロードしてオフラインで聴く",
@@ -41,17 +37,9 @@ export default {
     "{pct}% ダウンロード済み。クリックでキャンセル",
     "已下載 {pct}%，點一下取消",
   ],
-  "已下载 · {size}": [
-    "Downloaded · {size}",
-    "ダウンロード済み · {size}",
-    "已下載 · {size}",
-  ],
+  "已下载 · {size}": ["Downloaded · {size}", "ダウンロード済み · {size}", "已下載 · {size}"],
   在文件夹中显示: ["Show in folder", "フォルダで表示", "在資料夾中顯示"],
-  管理全部下载: [
-    "Manage all downloads",
-    "すべてのダウンロードを管理",
-    "管理全部下載",
-  ],
+  管理全部下载: ["Manage all downloads", "すべてのダウンロードを管理", "管理全部下載"],
   删除下载: ["Delete download", "ダウンロードを削除", "刪除下載"],
   "删除这一集已下载的音频？": [
     "Delete this episode's downloaded audio?",
@@ -80,14 +68,6 @@ export default {
   问答: ["Q&A", "Q&A", "問答"],
   "AI 问答": ["AI Q&A", "AI Q&A", "AI 問答"],
   字幕栏宽度: ["Subtitle panel width", "字幕パネルの幅", "字幕欄寬度"],
-  "显示字幕栏（⌘\\）": [
-    "Show subtitle panel (⌘\\)",
-    "字幕パネルを表示（⌘\\）",
-    "顯示字幕欄（⌘\\）",
-  ],
-  "收起字幕栏（⌘\\）": [
-    "Hide subtitle panel (⌘\\)",
-    "字幕パネルを隠す（⌘\\）",
-    "收合字幕欄（⌘\\）",
-  ],
+  "显示字幕栏（⌘\\）": ["Show subtitle panel (⌘\\)", "字幕パネルを表示（⌘\\）", "顯示字幕欄（⌘\\）"],
+  "收起字幕栏（⌘\\）": ["Hide subtitle panel (⌘\\)", "字幕パネルを隠す（⌘\\）", "收合字幕欄（⌘\\）"],
 } satisfies Texts;

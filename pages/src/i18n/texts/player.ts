@@ -4,16 +4,8 @@ export default {
   "播放（空格）": ["Play (Space)", "再生（スペース）", "播放（空白鍵）"],
   "暂停（空格）": ["Pause (Space)", "一時停止（スペース）", "暫停（空白鍵）"],
   "播放 / 暂停": ["Play / Pause", "再生 / 一時停止", "播放 / 暫停"],
-  "后退 {n} 秒（←）": [
-    "Back {n} seconds (←)",
-    "{n} 秒戻る（←）",
-    "倒退 {n} 秒（←）",
-  ],
-  "前进 {n} 秒（→）": [
-    "Forward {n} seconds (→)",
-    "{n} 秒進む（→）",
-    "快轉 {n} 秒（→）",
-  ],
+  "后退 {n} 秒（←）": ["Back {n} seconds (←)", "{n} 秒戻る（←）", "倒退 {n} 秒（←）"],
+  "前进 {n} 秒（→）": ["Forward {n} seconds (→)", "{n} 秒進む（→）", "快轉 {n} 秒（→）"],
   播放进度: ["Playback position", "再生位置", "播放進度"],
   "播放速度（S）": ["Playback speed (S)", "再生速度（S）", "播放速度（S）"],
   音量: ["Volume", "音量", "音量"],
@@ -25,21 +17,13 @@ export default {
     "音声を読み込めませんでした。ネットワークの問題か、アドレスが無効になった可能性があります",
     "音訊載入失敗，可能是網路問題或網址已失效",
   ],
-  "接着播放：{title}": [
-    "Up next: {title}",
-    "続けて再生：{title}",
-    "接著播放：{title}",
-  ],
+  "接着播放：{title}": ["Up next: {title}", "続けて再生：{title}", "接著播放：{title}"],
   "已收藏，在首页「接下来听」里能找到": [
     "Saved. Find it under “Up next” on Home",
     "お気に入りに追加しました。ホームの「次に聴く」にあります",
     "已收藏，在首頁「接下來聽」裡能找到",
   ],
-  已取消收藏: [
-    "Removed from favorites",
-    "お気に入りから削除しました",
-    "已取消收藏",
-  ],
+  已取消收藏: ["Removed from favorites", "お気に入りから削除しました", "已取消收藏"],
   "已下载，没有网络也能听": [
     "Downloaded. You can listen offline",
     "ダウンロードしました。オフラインでも聴けます",
@@ -53,11 +37,7 @@ export default {
 
   // Video
   全屏看视频: ["Watch in full screen", "全画面で見る", "全螢幕看影片"],
-  "退出全屏（Esc）": [
-    "Exit full screen (Esc)",
-    "全画面を終了（Esc）",
-    "結束全螢幕（Esc）",
-  ],
+  "退出全屏（Esc）": ["Exit full screen (Esc)", "全画面を終了（Esc）", "結束全螢幕（Esc）"],
   回到这一集: ["Back to this episode", "このエピソードに戻る", "回到這一集"],
   停止播放并关闭: ["Stop and close", "停止して閉じる", "停止播放並關閉"],
   "在 YouTube 打开": ["Open on YouTube", "YouTube で開く", "在 YouTube 開啟"],
@@ -111,15 +91,10 @@ export default {
     "この動画を再生するには、YouTube で「ロボットではない」ことの確認が必要です。",
     "YouTube 要求驗證「不是機器人」才能播放這部影片。",
   ],
-  "选一个已经登录 YouTube 的浏览器，Vorlane 借用它的登录再试一次（只在本机读取，不保存）。":
-    [
-      "Choose a browser that is signed in to YouTube, and Vorlane will retry with its sign-in (read only on this computer, never stored).",
-      "YouTube にログイン済みのブラウザを選ぶと、Vorlane がそのログインで再試行します（このパソコン内で読み取るだけで、保存しません）。",
-      "選一個已經登入 YouTube 的瀏覽器，Vorlane 借用它的登入再試一次（只在本機讀取，不儲存）。",
-    ],
-  借用登录再试: [
-    "Retry with this sign-in",
-    "このログインで再試行",
-    "借用登入再試",
+  "选一个已经登录 YouTube 的浏览器，Vorlane 借用它的登录再试一次（只在本机读取，不保存）。": [
+    "Choose a browser that is signed in to YouTube, and Vorlane will retry with its sign-in (read only on this computer, never stored).",
+    "YouTube にログイン済みのブラウザを選ぶと、Vorlane がそのログインで再試行します（このパソコン内で読み取るだけで、保存しません）。",
+    "選一個已經登入 YouTube 的瀏覽器，Vorlane 借用它的登入再試一次（只在本機讀取，不儲存）。",
   ],
+  借用登录再试: ["Retry with this sign-in", "このログインで再試行", "借用登入再試"],
 } satisfies Texts;

@@ -3,16 +3,8 @@ import type { Texts } from "../tables";
 // What the program sends: errors, progress messages, and the names and notes of recognition models.
 export default {
   // Network
-  "请求失败（{}）：{}": [
-    "Request failed ({}): {}",
-    "リクエストに失敗しました（{}）：{}",
-    "請求失敗（{}）：{}",
-  ],
-  "请求失败：{url}": [
-    "Request failed: {url}",
-    "リクエストに失敗しました：{url}",
-    "請求失敗：{url}",
-  ],
+  "请求失败（{}）：{}": ["Request failed ({}): {}", "リクエストに失敗しました（{}）：{}", "請求失敗（{}）：{}"],
+  "请求失败：{url}": ["Request failed: {url}", "リクエストに失敗しました：{url}", "請求失敗：{url}"],
   "连接 {host} 超时，请检查网络或代理": [
     "Connecting to {host} timed out. Check your network or proxy",
     "{host} への接続がタイムアウトしました。ネットワークやプロキシを確認してください",
@@ -23,12 +15,11 @@ export default {
     "{host} に接続できません：{why}。ネットワークやプロキシの設定を確認してください",
     "連不上 {host}：{why}。請檢查網路或代理設定",
   ],
-  "连不上 {host}：连接被拒绝。如果开着代理软件（如 Clash），请确认它在运行，或在 设置 › 通用 里填写代理地址":
-    [
-      "Can't reach {host}: connection refused. If you use a proxy app (such as Clash), make sure it is running, or enter its address in Settings › General",
-      "{host} に接続できません：接続が拒否されました。プロキシアプリ（Clash など）をお使いの場合は起動しているか確認するか、設定 › 一般 でプロキシのアドレスを入力してください",
-      "連不上 {host}：連線被拒絕。如果開著代理軟體（如 Clash），請確認它正在執行，或在 設定 › 一般 裡填寫代理位址",
-    ],
+  "连不上 {host}：连接被拒绝。如果开着代理软件（如 Clash），请确认它在运行，或在 设置 › 通用 里填写代理地址": [
+    "Can't reach {host}: connection refused. If you use a proxy app (such as Clash), make sure it is running, or enter its address in Settings › General",
+    "{host} に接続できません：接続が拒否されました。プロキシアプリ（Clash など）をお使いの場合は起動しているか確認するか、設定 › 一般 でプロキシのアドレスを入力してください",
+    "連不上 {host}：連線被拒絕。如果開著代理軟體（如 Clash），請確認它正在執行，或在 設定 › 一般 裡填寫代理位址",
+  ],
   "网络请求失败（{host}）：{why}": [
     "Network request failed ({host}): {why}",
     "通信に失敗しました（{host}）：{why}",
@@ -40,16 +31,13 @@ export default {
     "網路請求失敗（{host}）",
   ],
   连接被拒绝: ["Connection refused", "接続が拒否されました", "連線被拒絕"],
-  "连接中断：{e}": [
-    "Connection lost: {e}",
-    "接続が切れました：{e}",
-    "連線中斷：{e}",
+  "连接中断：{e}": ["Connection lost: {e}", "接続が切れました：{e}", "連線中斷：{e}"],
+  "无法使用系统密钥环：{}": [
+    "The system keyring can't be used: {}",
+    "システムのキーリングを使用できません：{}",
+    "無法使用系統鑰匙圈：{}",
   ],
-  "代理地址无效：{e}": [
-    "Invalid proxy address: {e}",
-    "プロキシのアドレスが無効です：{e}",
-    "代理位址無效：{e}",
-  ],
+  "代理地址无效：{e}": ["Invalid proxy address: {e}", "プロキシのアドレスが無効です：{e}", "代理位址無效：{e}"],
   已取消: ["Canceled", "キャンセルしました", "已取消"],
   已停止: ["Stopped", "停止しました", "已停止"],
   未知错误: ["Unknown error", "不明なエラー", "未知錯誤"],
@@ -71,42 +59,25 @@ export default {
     "この番組には公開 RSS がありません（Apple 限定の可能性があります）",
     "這個節目沒有公開 RSS（可能是 Apple 獨家）",
   ],
-  "没有识别出订阅源。支持 YouTube 频道/视频、Apple Podcasts、小宇宙和 RSS 链接":
-    [
-      "No feed was found. YouTube channels and videos, Apple Podcasts, Xiaoyuzhou and RSS links are supported",
-      "フィードを認識できません。YouTube のチャンネルや動画、Apple Podcasts、小宇宙、RSS のリンクに対応しています",
-      "沒有辨識出訂閱來源。支援 YouTube 頻道/影片、Apple Podcasts、小宇宙和 RSS 連結",
-    ],
+  "没有识别出订阅源。支持 YouTube 频道/视频、Apple Podcasts、小宇宙和 RSS 链接": [
+    "No feed was found. YouTube channels and videos, Apple Podcasts, Xiaoyuzhou and RSS links are supported",
+    "フィードを認識できません。YouTube のチャンネルや動画、Apple Podcasts、小宇宙、RSS のリンクに対応しています",
+    "沒有辨識出訂閱來源。支援 YouTube 頻道/影片、Apple Podcasts、小宇宙和 RSS 連結",
+  ],
   "订阅源格式错误：{e}": [
     "The feed is malformed: {e}",
     "フィードの形式が正しくありません：{e}",
     "訂閱來源格式錯誤：{e}",
   ],
-  "不是 RSS 订阅源": [
-    "Not an RSS feed",
-    "RSS フィードではありません",
-    "不是 RSS 訂閱來源",
-  ],
+  "不是 RSS 订阅源": ["Not an RSS feed", "RSS フィードではありません", "不是 RSS 訂閱來源"],
   "小宇宙页面结构变化，读取失败": [
     "Xiaoyuzhou's page has changed and couldn't be read",
     "小宇宙のページ構成が変わったため、読み込めませんでした",
     "小宇宙頁面結構變更，讀取失敗",
   ],
-  没有找到小宇宙节目: [
-    "Xiaoyuzhou show not found",
-    "小宇宙の番組が見つかりません",
-    "沒有找到小宇宙節目",
-  ],
-  没有找到这集节目: [
-    "Episode not found",
-    "エピソードが見つかりません",
-    "沒有找到這集節目",
-  ],
-  不是精读频道: [
-    "Not a deep-read channel",
-    "精読チャンネルではありません",
-    "不是精讀頻道",
-  ],
+  没有找到小宇宙节目: ["Xiaoyuzhou show not found", "小宇宙の番組が見つかりません", "沒有找到小宇宙節目"],
+  没有找到这集节目: ["Episode not found", "エピソードが見つかりません", "沒有找到這集節目"],
+  不是精读频道: ["Not a deep-read channel", "精読チャンネルではありません", "不是精讀頻道"],
   这个订阅源里没有可播放的节目: [
     "This feed has no playable episodes",
     "このフィードには再生できるエピソードがありません",
@@ -118,11 +89,7 @@ export default {
     "這是單集連結，不是頻道",
   ],
   节目不存在: ["Show not found", "番組が存在しません", "節目不存在"],
-  这集没有网页: [
-    "This episode has no web page",
-    "このエピソードにはウェブページがありません",
-    "這集沒有網頁",
-  ],
+  这集没有网页: ["This episode has no web page", "このエピソードにはウェブページがありません", "這集沒有網頁"],
   精读频道数据格式不对: [
     "The deep-read channel's data is malformed",
     "精読チャンネルのデータ形式が正しくありません",
@@ -146,11 +113,7 @@ export default {
 
   // Downloads and YouTube
   下载失败: ["Download failed", "ダウンロードに失敗しました", "下載失敗"],
-  "下载失败（{}）": [
-    "Download failed ({})",
-    "ダウンロードに失敗しました（{}）",
-    "下載失敗（{}）",
-  ],
+  "下载失败（{}）": ["Download failed ({})", "ダウンロードに失敗しました（{}）", "下載失敗（{}）"],
   "SHA-256 校验不通过": [
     "the SHA-256 checksum does not match",
     "SHA-256 チェックサムが一致しません",
@@ -161,16 +124,8 @@ export default {
     "音声ではなくウェブページが返されました",
     "收到的是網頁，不是音訊",
   ],
-  下载不完整: [
-    "The download is incomplete",
-    "ダウンロードが不完全です",
-    "下載不完整",
-  ],
-  找不到下载文件夹: [
-    "The Downloads folder wasn't found",
-    "ダウンロードフォルダが見つかりません",
-    "找不到下載資料夾",
-  ],
+  下载不完整: ["The download is incomplete", "ダウンロードが不完全です", "下載不完整"],
+  找不到下载文件夹: ["The Downloads folder wasn't found", "ダウンロードフォルダが見つかりません", "找不到下載資料夾"],
   没有找到下载的文件: [
     "The downloaded file wasn't found",
     "ダウンロードしたファイルが見つかりません",
@@ -181,21 +136,13 @@ export default {
     "ダウンロードした音声が見つかりません",
     "沒有找到下載的音訊",
   ],
-  这集没有音频地址: [
-    "This episode has no audio",
-    "このエピソードには音声がありません",
-    "這集沒有音訊網址",
-  ],
+  这集没有音频地址: ["This episode has no audio", "このエピソードには音声がありません", "這集沒有音訊網址"],
   "正在准备 YouTube 下载工具": [
     "Preparing the YouTube download tool",
     "YouTube ダウンロードツールを準備しています",
     "正在準備 YouTube 下載工具",
   ],
-  "无法启动 yt-dlp": [
-    "Couldn't start yt-dlp",
-    "yt-dlp を起動できません",
-    "無法啟動 yt-dlp",
-  ],
+  "无法启动 yt-dlp": ["Couldn't start yt-dlp", "yt-dlp を起動できません", "無法啟動 yt-dlp"],
   "校验清单里没有 {name}": [
     "{name} isn't in the checksum list",
     "チェックサムの一覧に {name} がありません",
@@ -236,44 +183,22 @@ export default {
     "YouTube に接続できません（中国本土ではプロキシが必要です）：{e}",
     "連不上 YouTube（中國大陸需要設定代理）：{e}",
   ],
-  "YouTube 要求验证「不是机器人」。选一个已登录 YouTube 的浏览器，Vorlane 借用它的登录再试":
-    [
-      "YouTube wants to confirm you're not a bot. Choose a browser that is signed in to YouTube, and Vorlane will retry with its sign-in",
-      "YouTube が「ロボットではない」ことの確認を求めています。YouTube にログイン済みのブラウザを選ぶと、Vorlane がそのログインで再試行します",
-      "YouTube 要求驗證「不是機器人」。選一個已登入 YouTube 的瀏覽器，Vorlane 借用它的登入再試",
-    ],
-  "YouTube 仍然要求验证。请先在 {browser} 里打开 youtube.com 完成验证，再试一次":
-    [
-      "YouTube still asks for verification. Open youtube.com in {browser}, complete it there, then try again",
-      "YouTube が引き続き確認を求めています。{browser} で youtube.com を開いて確認を済ませてから、もう一度お試しください",
-      "YouTube 仍然要求驗證。請先在 {browser} 裡開啟 youtube.com 完成驗證，再試一次",
-    ],
-  不是视频节目: [
-    "Not a video episode",
-    "動画のエピソードではありません",
-    "不是影片節目",
+  "YouTube 要求验证「不是机器人」。选一个已登录 YouTube 的浏览器，Vorlane 借用它的登录再试": [
+    "YouTube wants to confirm you're not a bot. Choose a browser that is signed in to YouTube, and Vorlane will retry with its sign-in",
+    "YouTube が「ロボットではない」ことの確認を求めています。YouTube にログイン済みのブラウザを選ぶと、Vorlane がそのログインで再試行します",
+    "YouTube 要求驗證「不是機器人」。選一個已登入 YouTube 的瀏覽器，Vorlane 借用它的登入再試",
   ],
-  字幕下载失败: [
-    "Couldn't download the subtitles",
-    "字幕をダウンロードできませんでした",
-    "字幕下載失敗",
+  "YouTube 仍然要求验证。请先在 {browser} 里打开 youtube.com 完成验证，再试一次": [
+    "YouTube still asks for verification. Open youtube.com in {browser}, complete it there, then try again",
+    "YouTube が引き続き確認を求めています。{browser} で youtube.com を開いて確認を済ませてから、もう一度お試しください",
+    "YouTube 仍然要求驗證。請先在 {browser} 裡開啟 youtube.com 完成驗證，再試一次",
   ],
+  不是视频节目: ["Not a video episode", "動画のエピソードではありません", "不是影片節目"],
+  字幕下载失败: ["Couldn't download the subtitles", "字幕をダウンロードできませんでした", "字幕下載失敗"],
   没有字幕: ["There are no subtitles", "字幕がありません", "沒有字幕"],
-  没有这个语言的字幕: [
-    "There are no subtitles in this language",
-    "この言語の字幕はありません",
-    "沒有這個語言的字幕",
-  ],
-  这条字幕是空的: [
-    "This subtitle track is empty",
-    "この字幕は空です",
-    "這條字幕是空的",
-  ],
-  不支持这个浏览器: [
-    "This browser isn't supported",
-    "このブラウザには対応していません",
-    "不支援這個瀏覽器",
-  ],
+  没有这个语言的字幕: ["There are no subtitles in this language", "この言語の字幕はありません", "沒有這個語言的字幕"],
+  这条字幕是空的: ["This subtitle track is empty", "この字幕は空です", "這條字幕是空的"],
+  不支持这个浏览器: ["This browser isn't supported", "このブラウザには対応していません", "不支援這個瀏覽器"],
   读取浏览器登录信息超时: [
     "Reading the browser's sign-in timed out",
     "ブラウザのログイン情報の読み取りがタイムアウトしました",
@@ -284,12 +209,11 @@ export default {
     "このブラウザのデータが見つかりません。別のブラウザをお試しください",
     "沒有找到這個瀏覽器的資料，換一個瀏覽器試試",
   ],
-  "没有权限读取这个浏览器的数据（Safari 需要在 系统设置 › 隐私与安全性 › 完全磁盘访问权限 里允许 Vorlane）":
-    [
-      "No permission to read this browser's data (for Safari, allow Vorlane in System Settings › Privacy & Security › Full Disk Access)",
-      "このブラウザのデータを読み取る権限がありません（Safari は システム設定 › プライバシーとセキュリティ › フルディスクアクセス で Vorlane を許可してください）",
-      "沒有權限讀取這個瀏覽器的資料（Safari 需要在 系統設定 › 隱私權與安全性 › 完全取用磁碟 裡允許 Vorlane）",
-    ],
+  "没有权限读取这个浏览器的数据（Safari 需要在 系统设置 › 隐私与安全性 › 完全磁盘访问权限 里允许 Vorlane）": [
+    "No permission to read this browser's data (for Safari, allow Vorlane in System Settings › Privacy & Security › Full Disk Access)",
+    "このブラウザのデータを読み取る権限がありません（Safari は システム設定 › プライバシーとセキュリティ › フルディスクアクセス で Vorlane を許可してください）",
+    "沒有權限讀取這個瀏覽器的資料（Safari 需要在 系統設定 › 隱私權與安全性 › 完全取用磁碟 裡允許 Vorlane）",
+  ],
   "这个浏览器里没有登录 YouTube{}": [
     "This browser isn't signed in to YouTube{}",
     "このブラウザは YouTube にログインしていません{}",
@@ -312,11 +236,7 @@ export default {
   ],
 
   // Speech recognition
-  "Qwen3-ASR 0.6B（推荐）": [
-    "Qwen3-ASR 0.6B (recommended)",
-    "Qwen3-ASR 0.6B（おすすめ）",
-    "Qwen3-ASR 0.6B（推薦）",
-  ],
+  "Qwen3-ASR 0.6B（推荐）": ["Qwen3-ASR 0.6B (recommended)", "Qwen3-ASR 0.6B（おすすめ）", "Qwen3-ASR 0.6B（推薦）"],
   "中英文都准，自带标点，专有名词识别好；首次使用另需下载约 20 MB 识别程序": [
     "Accurate in Chinese and English, with punctuation and good with names; the first use also downloads a recognizer of about 20 MB",
     "中国語も英語も高精度で、句読点付き、固有名詞にも強いモデルです。初回は約 20 MB の認識プログラムもダウンロードします",
@@ -337,16 +257,8 @@ export default {
     "最速。お試しや古いパソコンに向いています",
     "最快，適合試用或舊電腦",
   ],
-  "Hugging Face 缓存": [
-    "Hugging Face cache",
-    "Hugging Face のキャッシュ",
-    "Hugging Face 快取",
-  ],
-  "GGUF（llama.cpp 分体）": [
-    "GGUF (split for llama.cpp)",
-    "GGUF（llama.cpp 分割形式）",
-    "GGUF（llama.cpp 分割檔）",
-  ],
+  "Hugging Face 缓存": ["Hugging Face cache", "Hugging Face のキャッシュ", "Hugging Face 快取"],
+  "GGUF（llama.cpp 分体）": ["GGUF (split for llama.cpp)", "GGUF（llama.cpp 分割形式）", "GGUF（llama.cpp 分割檔）"],
   未知模型: ["Unknown model", "不明なモデル", "未知模型"],
   请先下载识别模型: [
     "Download a recognition model first",
@@ -359,16 +271,8 @@ export default {
     "このファイルは音声ではないか、対応していない形式です",
     "這個檔案不是音訊，或者格式不受支援",
   ],
-  音频文件不完整: [
-    "The audio file is cut off",
-    "音声ファイルが途中で切れています",
-    "音訊檔案不完整",
-  ],
-  音频文件是空的: [
-    "The audio file is empty",
-    "音声ファイルが空です",
-    "音訊檔案是空的",
-  ],
+  音频文件不完整: ["The audio file is cut off", "音声ファイルが途中で切れています", "音訊檔案不完整"],
+  音频文件是空的: ["The audio file is empty", "音声ファイルが空です", "音訊檔案是空的"],
   "音频太长（超过 36 小时）": [
     "The audio is too long (over 36 hours)",
     "音声が長すぎます（36 時間超）",
@@ -389,16 +293,8 @@ export default {
     "認識モデルを読み込めません。削除してもう一度ダウンロードしてください",
     "無法載入辨識模型，請刪除後重新下載",
   ],
-  "不支持这种语言：{}": [
-    "Unsupported language: {}",
-    "対応していない言語です：{}",
-    "不支援這種語言：{}",
-  ],
-  "识别失败（{}）": [
-    "Recognition failed ({})",
-    "認識に失敗しました（{}）",
-    "辨識失敗（{}）",
-  ],
+  "不支持这种语言：{}": ["Unsupported language: {}", "対応していない言語です：{}", "不支援這種語言：{}"],
+  "识别失败（{}）": ["Recognition failed ({})", "認識に失敗しました（{}）", "辨識失敗（{}）"],
   "无法启动识别程序：{e}": [
     "Couldn't start the recognizer: {e}",
     "認識プログラムを起動できません：{e}",
@@ -424,27 +320,15 @@ export default {
     "認識プログラムの結果を読み取れません",
     "辨識程式傳回了無法解析的結果",
   ],
-  这个模型正在下载: [
-    "This model is already downloading",
-    "このモデルはダウンロード中です",
-    "這個模型正在下載",
-  ],
+  这个模型正在下载: ["This model is already downloading", "このモデルはダウンロード中です", "這個模型正在下載"],
   "下载失败（收到的不是模型文件）": [
     "Download failed (what arrived isn't a model file)",
     "ダウンロードに失敗しました（モデルファイルではありません）",
     "下載失敗（收到的不是模型檔案）",
   ],
-  这一集正在转写: [
-    "This episode is already being transcribed",
-    "このエピソードは文字起こし中です",
-    "這一集正在轉寫",
-  ],
+  这一集正在转写: ["This episode is already being transcribed", "このエピソードは文字起こし中です", "這一集正在轉寫"],
   正在解码音频: ["Decoding audio", "音声をデコードしています", "正在解碼音訊"],
-  云端识别中: [
-    "Transcribing in the cloud",
-    "クラウドで認識しています",
-    "雲端辨識中",
-  ],
+  云端识别中: ["Transcribing in the cloud", "クラウドで認識しています", "雲端辨識中"],
   "正在准备 Qwen3-ASR 识别程序": [
     "Preparing the Qwen3-ASR recognizer",
     "Qwen3-ASR 認識プログラムを準備しています",
@@ -512,11 +396,7 @@ export default {
     "一度に読み上げられるのは 1–1000 文字です",
     "每次朗讀 1–1000 個字",
   ],
-  连不上豆包语音服务: [
-    "Can't reach Doubao Speech",
-    "Doubao 音声サービスに接続できません",
-    "連不上豆包語音服務",
-  ],
+  连不上豆包语音服务: ["Can't reach Doubao Speech", "Doubao 音声サービスに接続できません", "連不上豆包語音服務"],
   "豆包语音合成返回 HTTP {}（检查 Key 与音色）": [
     "Doubao speech synthesis returned HTTP {} (check the key and the voice)",
     "Doubao 音声合成が HTTP {} を返しました（キーとボイスを確認してください）",
@@ -537,33 +417,17 @@ export default {
     "キー、モデル、ボイスを確認してください",
     "檢查 Key、模型和音色",
   ],
-  音频数据损坏: [
-    "The audio data is damaged",
-    "音声データが破損しています",
-    "音訊資料損毀",
-  ],
-  豆包没有返回音频: [
-    "Doubao returned no audio",
-    "Doubao から音声が返されませんでした",
-    "豆包沒有傳回音訊",
-  ],
+  音频数据损坏: ["The audio data is damaged", "音声データが破損しています", "音訊資料損毀"],
+  豆包没有返回音频: ["Doubao returned no audio", "Doubao から音声が返されませんでした", "豆包沒有傳回音訊"],
 
   // Translation
-  "谷歌翻译返回 {}": [
-    "Google Translate returned {}",
-    "Google 翻訳が {} を返しました",
-    "Google 翻譯傳回 {}",
-  ],
+  "谷歌翻译返回 {}": ["Google Translate returned {}", "Google 翻訳が {} を返しました", "Google 翻譯傳回 {}"],
   谷歌翻译没有返回内容: [
     "Google Translate returned nothing",
     "Google 翻訳から結果が返されませんでした",
     "Google 翻譯沒有傳回內容",
   ],
-  "翻译服务返回 {}": [
-    "The translation service returned {}",
-    "翻訳サービスが {} を返しました",
-    "翻譯服務傳回 {}",
-  ],
+  "翻译服务返回 {}": ["The translation service returned {}", "翻訳サービスが {} を返しました", "翻譯服務傳回 {}"],
   翻译服务没有返回内容: [
     "The translation service returned nothing",
     "翻訳サービスから結果が返されませんでした",
@@ -606,32 +470,19 @@ export default {
     "モデルサービスのエラー（{status}）：{msg}",
     "模型服務發生錯誤（{status}）：{msg}",
   ],
-  "模型服务出错：{}": [
-    "Model service error: {}",
-    "モデルサービスのエラー：{}",
-    "模型服務發生錯誤：{}",
-  ],
-  "模型服务出错：{e}": [
-    "Model service error: {e}",
-    "モデルサービスのエラー：{e}",
-    "模型服務發生錯誤：{e}",
-  ],
+  "模型服务出错：{}": ["Model service error: {}", "モデルサービスのエラー：{}", "模型服務發生錯誤：{}"],
+  "模型服务出错：{e}": ["Model service error: {e}", "モデルサービスのエラー：{e}", "模型服務發生錯誤：{e}"],
   "连不上模型服务：{e}": [
     "Can't reach the model service: {e}",
     "モデルサービスに接続できません：{e}",
     "連不上模型服務：{e}",
   ],
-  "模型把篇幅都用在了思考上，没有写出正文。请重试，或换一个不带深度思考的模型":
-    [
-      "The model spent its whole answer on thinking and wrote nothing. Try again, or choose a model without deep reasoning",
-      "モデルが思考だけで上限に達し、本文を出力しませんでした。再試行するか、深い思考を行わないモデルに変更してください",
-      "模型把篇幅都用在思考上，沒有寫出正文。請重試，或換一個不帶深度思考的模型",
-    ],
-  模型没有返回内容: [
-    "The model returned nothing",
-    "モデルから内容が返されませんでした",
-    "模型沒有傳回內容",
+  "模型把篇幅都用在了思考上，没有写出正文。请重试，或换一个不带深度思考的模型": [
+    "The model spent its whole answer on thinking and wrote nothing. Try again, or choose a model without deep reasoning",
+    "モデルが思考だけで上限に達し、本文を出力しませんでした。再試行するか、深い思考を行わないモデルに変更してください",
+    "模型把篇幅都用在思考上，沒有寫出正文。請重試，或換一個不帶深度思考的模型",
   ],
+  模型没有返回内容: ["The model returned nothing", "モデルから内容が返されませんでした", "模型沒有傳回內容"],
   "{} 没有给出回答（可能只输出了思考过程，或被中途打断），请重试或换一个模型": [
     "{} gave no answer (it may have produced only its reasoning, or been interrupted). Try again or choose another model",
     "{} から回答がありませんでした（思考過程のみの出力か、途中で中断された可能性があります）。再試行するか、別のモデルをお試しください",
@@ -647,11 +498,7 @@ export default {
     "沒有找到 {}，請在設定裡點「重新偵測」",
   ],
   "无法启动 {}": ["Couldn't start {}", "{} を起動できません", "無法啟動 {}"],
-  "{method} 超时": [
-    "{method} timed out",
-    "{method} がタイムアウトしました",
-    "{method} 逾時",
-  ],
+  "{method} 超时": ["{method} timed out", "{method} がタイムアウトしました", "{method} 逾時"],
   "Google 已不再让个人账号使用 {name}。个人 Google 账号请改用 Antigravity CLI（agy）；{name} 只适用于 API Key 或企业版账号":
     [
       "Google no longer lets personal accounts use {name}. With a personal Google account, use Antigravity CLI (agy); {name} works only with an API key or an enterprise account",
@@ -703,54 +550,26 @@ export default {
     "ローカル AI からセッションが返されませんでした",
     "本機 AI 沒有傳回工作階段",
   ],
-  "本机 AI 出错": [
-    "Local AI error",
-    "ローカル AI のエラー",
-    "本機 AI 發生錯誤",
-  ],
-  长时间没有回应: [
-    "No response for a long time",
-    "長時間応答がありません",
-    "長時間沒有回應",
-  ],
+  "本机 AI 出错": ["Local AI error", "ローカル AI のエラー", "本機 AI 發生錯誤"],
+  长时间没有回应: ["No response for a long time", "長時間応答がありません", "長時間沒有回應"],
   "Vorlane 不允许本机 AI 执行操作": [
     "Vorlane doesn't let the local AI take actions",
     "Vorlane はローカル AI による操作を許可していません",
     "Vorlane 不允許本機 AI 執行操作",
   ],
-  "Claude Code 出错": [
-    "Claude Code error",
-    "Claude Code のエラー",
-    "Claude Code 發生錯誤",
-  ],
+  "Claude Code 出错": ["Claude Code error", "Claude Code のエラー", "Claude Code 發生錯誤"],
   "Codex 没有返回会话": [
     "Codex opened no session",
     "Codex からセッションが返されませんでした",
     "Codex 沒有傳回工作階段",
   ],
-  "Codex 没有完成回答": [
-    "Codex didn't finish its answer",
-    "Codex の回答が完了しませんでした",
-    "Codex 沒有完成回答",
-  ],
+  "Codex 没有完成回答": ["Codex didn't finish its answer", "Codex の回答が完了しませんでした", "Codex 沒有完成回答"],
   "Codex 出错": ["Codex error", "Codex のエラー", "Codex 發生錯誤"],
 
   // Updates
-  缺少更新公钥: [
-    "The update public key is missing",
-    "アップデート用の公開鍵がありません",
-    "缺少更新公鑰",
-  ],
-  "公钥无效：{e}": [
-    "Invalid public key: {e}",
-    "公開鍵が無効です：{e}",
-    "公鑰無效：{e}",
-  ],
-  "签名格式无效：{e}": [
-    "Invalid signature format: {e}",
-    "署名の形式が無効です：{e}",
-    "簽章格式無效：{e}",
-  ],
+  缺少更新公钥: ["The update public key is missing", "アップデート用の公開鍵がありません", "缺少更新公鑰"],
+  "公钥无效：{e}": ["Invalid public key: {e}", "公開鍵が無効です：{e}", "公鑰無效：{e}"],
+  "签名格式无效：{e}": ["Invalid signature format: {e}", "署名の形式が無効です：{e}", "簽章格式無效：{e}"],
   界面更新的签名不对: [
     "The interface update's signature is wrong",
     "画面アップデートの署名が正しくありません",
@@ -781,16 +600,8 @@ export default {
     "アップデートのマニフェストを使用できません：{e}",
     "更新清單無法使用：{e}",
   ],
-  更新包太大: [
-    "The update is too large",
-    "アップデートが大きすぎます",
-    "更新套件太大",
-  ],
-  更新包的签名不对: [
-    "The update's signature is wrong",
-    "アップデートの署名が正しくありません",
-    "更新套件的簽章不對",
-  ],
+  更新包太大: ["The update is too large", "アップデートが大きすぎます", "更新套件太大"],
+  更新包的签名不对: ["The update's signature is wrong", "アップデートの署名が正しくありません", "更新套件的簽章不對"],
   更新还没有下载: [
     "The update hasn't been downloaded yet",
     "アップデートはまだダウンロードされていません",
@@ -801,9 +612,5 @@ export default {
     "このアップデートは無効になりました。もう一度確認してください",
     "這個更新已失效，請重新檢查",
   ],
-  "无法替换 {path}：{e}": [
-    "Couldn't replace {path}: {e}",
-    "{path} を置き換えられません：{e}",
-    "無法替換 {path}：{e}",
-  ],
+  "无法替换 {path}：{e}": ["Couldn't replace {path}: {e}", "{path} を置き換えられません：{e}", "無法替換 {path}：{e}"],
 } satisfies Texts;

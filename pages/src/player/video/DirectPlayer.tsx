@@ -25,8 +25,7 @@ export function DirectPlayer({ episode, stream, source }: Props) {
     let closeEngine: (() => void) | undefined;
     // An order to play would be lost if it came before the stream.
     feedStream(video, stream, closing.signal, fail).then(() => {
-      if (!closing.signal.aborted)
-        closeEngine = attachMediaEngine(video, episode);
+      if (!closing.signal.aborted) closeEngine = attachMediaEngine(video, episode);
     }, fail);
     return () => {
       closeEngine?.();
@@ -51,20 +50,14 @@ export function DirectPlayer({ episode, stream, source }: Props) {
   );
 }
 
-async function feedStream(
-  video: HTMLVideoElement,
-  stream: StreamInfo,
-  closed: AbortSignal,
-  onFailure: () => void,
-) {
+async function feedStream(video: HTMLVideoElement, stream: StreamInfo, closed: AbortSignal, onFailure: () => void) {
   if (stream.kind === "mp4" || playsHlsNatively()) {
     video.src = stream.url;
     return;
   }
   const { default: Hls } = await import("hls.js");
   if (closed.aborted) return;
-  if (!Hls.isSupported())
-    throw new Error("This web view has no media source support");
+  if (!Hls.isSupported()) throw new Error("This web view has no media source support");
   const hls = new Hls();
   closed.addEventListener("abort", () => hls.destroy());
   hls.on(Hls.Events.ERROR, (_, { fatal }) => fatal && onFailure());

@@ -6,19 +6,9 @@ import { VideoStill } from "./VideoStill";
 import type { VideoSource } from "./videoSource";
 import { loadYoutubeApi, PlayerState } from "./youtubeApi";
 
-const coveredStates = [
-  PlayerState.unstarted,
-  PlayerState.cued,
-  PlayerState.ended,
-];
+const coveredStates = [PlayerState.unstarted, PlayerState.cued, PlayerState.ended];
 
-export function EmbeddedPlayer({
-  episode,
-  source,
-}: {
-  episode: VideoEpisode;
-  source: VideoSource;
-}) {
+export function EmbeddedPlayer({ episode, source }: { episode: VideoEpisode; source: VideoSource }) {
   const host = useRef<HTMLDivElement>(null);
   const [state, setState] = useState(PlayerState.unstarted);
 
@@ -46,9 +36,7 @@ export function EmbeddedPlayer({
   return (
     <>
       <div ref={host} className="video-picture" inert />
-      {coveredStates.includes(state) && (
-        <VideoStill videoId={episode.videoId} />
-      )}
+      {coveredStates.includes(state) && <VideoStill videoId={episode.videoId} />}
       {state === PlayerState.paused && (
         <span className="video-mark">
           <Pause fill="currentColor" />

@@ -4,6 +4,7 @@ import type { Episode } from "../../bridge/records";
 import { translate } from "../../i18n/translate";
 import { IconButton } from "../../ui/Button";
 import { classes } from "../../ui/classes";
+import { useTitleTranslation } from "../../ui/titleTranslation";
 import { useEscape } from "../../ui/useEscape";
 import { Controls } from "../Controls";
 import { useIsCurrent } from "../playback";
@@ -15,16 +16,13 @@ export function TheaterBar({ episode }: { episode: Episode }) {
   const leave = () => toggleTheater(false);
   const resting = usePointerResting();
   const isCurrent = useIsCurrent(episode.id);
+  const title = useTitleTranslation(episode.title) ?? episode.title;
   useEscape(leave);
   return (
     <div className={classes("theater-bar", resting && "resting")}>
       <header>
-        <h2 className="ellipsis">{episode.title}</h2>
-        <IconButton
-          icon={Minimize}
-          label={translate("退出全屏（Esc）")}
-          onClick={leave}
-        />
+        <h2 className="ellipsis">{title}</h2>
+        <IconButton icon={Minimize} label={translate("退出全屏（Esc）")} onClick={leave} />
       </header>
       <footer>{isCurrent && <Controls compact />}</footer>
     </div>

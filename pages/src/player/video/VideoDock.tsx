@@ -20,10 +20,7 @@ export function VideoDock() {
   const slotElement = slot?.element;
 
   useLayoutEffect(
-    () =>
-      dock.current && slotElement
-        ? followSlot(dock.current, slotElement)
-        : undefined,
+    () => (dock.current && slotElement ? followSlot(dock.current, slotElement) : undefined),
     [slotElement],
   );
 
@@ -33,8 +30,7 @@ export function VideoDock() {
 
   // The dock is not inside the column that it seems to be in, so the wheel would not scroll that by itself.
   function passWheelOn({ deltaY }: WheelEvent) {
-    if (slotElement && !theater)
-      scrollContainerOf(slotElement)?.scrollBy(0, deltaY);
+    if (slotElement && !theater) scrollContainerOf(slotElement)?.scrollBy(0, deltaY);
   }
 
   const video = slot ?? floating;
@@ -42,11 +38,7 @@ export function VideoDock() {
   return (
     <div
       ref={dock}
-      className={classes(
-        "video-dock",
-        slot ? "docked" : "floating",
-        theater && "theater-host",
-      )}
+      className={classes("video-dock", slot ? "docked" : "floating", theater && "theater-host")}
       onWheel={passWheelOn}
     >
       <VideoPanel
@@ -57,16 +49,8 @@ export function VideoDock() {
       />
       {floating && !theater && (
         <div className="video-dock-bar">
-          <IconButton
-            icon={Maximize2}
-            label={translate("回到这一集")}
-            onClick={() => openEpisode(floating.episode)}
-          />
-          <IconButton
-            icon={X}
-            label={translate("停止播放并关闭")}
-            onClick={stopAndClose}
-          />
+          <IconButton icon={Maximize2} label={translate("回到这一集")} onClick={() => openEpisode(floating.episode)} />
+          <IconButton icon={X} label={translate("停止播放并关闭")} onClick={stopAndClose} />
         </div>
       )}
     </div>
@@ -89,10 +73,7 @@ function followSlot(dock: HTMLElement, slot: HTMLElement) {
     const visible = column.getBoundingClientRect();
     const hiddenAbove = Math.max(0, visible.top - top);
     const hiddenBelow = Math.max(0, bottom - visible.bottom);
-    const clip =
-      hiddenAbove || hiddenBelow
-        ? `inset(${hiddenAbove}px 0 ${hiddenBelow}px 0 round 12px)`
-        : "none";
+    const clip = hiddenAbove || hiddenBelow ? `inset(${hiddenAbove}px 0 ${hiddenBelow}px 0 round 12px)` : "none";
     const next = `left: ${left}px; top: ${top}px; width: ${width}px; height: ${height}px; clip-path: ${clip}`;
     // Writing the same style again would cost a layout on every frame.
     if (next !== placement) dock.style.cssText = next;

@@ -45,16 +45,8 @@ export function VideoPanel({ episode: opened, overlay, onUnplayable }: Props) {
   return (
     <div className={classes("video-panel", theater && "theater")}>
       <div className="video-screen">
-        {phase.kind === "embedded" && (
-          <EmbeddedPlayer episode={episode} source={source} />
-        )}
-        {phase.kind === "direct" && (
-          <DirectPlayer
-            episode={episode}
-            stream={phase.stream}
-            source={source}
-          />
-        )}
+        {phase.kind === "embedded" && <EmbeddedPlayer episode={episode} source={source} />}
+        {phase.kind === "direct" && <DirectPlayer episode={episode} stream={phase.stream} source={source} />}
         {phase.kind !== "embedded" && phase.kind !== "direct" && (
           <>
             <VideoStill videoId={episode.videoId} />

@@ -3,10 +3,6 @@ import { Cover } from "../../ui/Cover";
 
 export function VideoStill({ videoId }: { videoId: string }) {
   return (
-    <Cover
-      className="video-still"
-      src={youtube.still(videoId, "maxres")}
-      fallbackSrc={youtube.still(videoId, "hq")}
-    />
+    <Cover className="video-still" src={youtube.still(videoId, "maxres")} fallbackSrc={youtube.still(videoId, "hq")} />
   );
 }

@@ -33,26 +33,16 @@ export function VideoTrouble({ episode, phase, source }: Props) {
           <Spinner /> {phase.note}
         </Note>
       )}
-      {phase.kind === "failed" && (
-        <Note episode={episode}>{phase.message}</Note>
-      )}
+      {phase.kind === "failed" && <Note episode={episode}>{phase.message}</Note>}
       {phase.kind === "bot-check" && <BotCheck onRetry={retry} />}
-      {phase.kind === "browser-access" && (
-        <BrowserAccessHelp browser={borrowedBrowser()} onRetry={retry} />
-      )}
+      {phase.kind === "browser-access" && <BrowserAccessHelp browser={borrowedBrowser()} onRetry={retry} />}
     </div>
   );
 }
 
 const borrowedBrowser = () => currentSettings().ytCookiesBrowser || "chrome";
 
-function Note({
-  episode,
-  children,
-}: {
-  episode: VideoEpisode;
-  children: ReactNode;
-}) {
+function Note({ episode, children }: { episode: VideoEpisode; children: ReactNode }) {
   return (
     <>
       <p>{children}</p>
@@ -66,17 +56,12 @@ function Note({
 function BotCheck({ onRetry }: { onRetry(): void }) {
   const [browser, setBrowser] = useState(borrowedBrowser);
   // The program reads the browser from the settings, so they must have arrived before the next attempt.
-  const borrowLogin = () =>
-    saveSettings({ ytCookiesBrowser: browser }).then(onRetry, notifyError);
+  const borrowLogin = () => saveSettings({ ytCookiesBrowser: browser }).then(onRetry, notifyError);
   return (
     <div className="notice">
-      <strong>
-        {translate("YouTube 要求验证「不是机器人」才能播放这个视频。")}
-      </strong>
+      <strong>{translate("YouTube 要求验证「不是机器人」才能播放这个视频。")}</strong>
       <p className="muted">
-        {translate(
-          "选一个已经登录 YouTube 的浏览器，Vorlane 借用它的登录再试一次（只在本机读取，不保存）。",
-        )}
+        {translate("选一个已经登录 YouTube 的浏览器，Vorlane 借用它的登录再试一次（只在本机读取，不保存）。")}
       </p>
       <div className="row">
         <BrowserSelect value={browser} onChange={setBrowser} />

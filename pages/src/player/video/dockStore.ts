@@ -19,13 +19,12 @@ export interface Slot extends Video {
   onUnplayable?: () => void;
 }
 
-export const dockStore = createStore<{
-  slot: Slot | null;
-  floating: Video | null;
-}>(() => ({ slot: null, floating: null }));
+export const dockStore = createStore<{ slot: Slot | null; floating: Video | null }>(() => ({
+  slot: null,
+  floating: null,
+}));
 
-export const registerSlot = (slot: Slot) =>
-  dockStore.setState({ slot, floating: null });
+export const registerSlot = (slot: Slot) => dockStore.setState({ slot, floating: null });
 
 /** A playing video floats on after its page is gone. */
 export function unregisterSlot() {
@@ -33,18 +32,11 @@ export function unregisterSlot() {
   if (!slot) return;
   const { current, playing } = appStore.getState();
   const { episode, overlay } = slot;
-  dockStore.setState({
-    slot: null,
-    floating:
-      playing && current?.id === episode.id ? { episode, overlay } : null,
-  });
+  dockStore.setState({ slot: null, floating: playing && current?.id === episode.id ? { episode, overlay } : null });
   // No engine is coming for a video that was closed while it loaded, unless its audio takes over.
   queueMicrotask(() => {
     const { slot: next, floating } = dockStore.getState();
-    if (
-      (next ?? floating)?.episode.id !== episode.id &&
-      appStore.getState().current?.videoId
-    )
+    if ((next ?? floating)?.episode.id !== episode.id && appStore.getState().current?.videoId)
       reportFailure(episode.id);
   });
 }
@@ -54,8 +46,7 @@ export const closeFloatingVideo = () => dockStore.setState({ floating: null });
 /** The video over the whole screen. Without a video it stays off. */
 export function toggleTheater(on = !appStore.getState().theater) {
   const { slot, floating } = dockStore.getState();
-  if (on === Boolean(appStore.getState().theater) || (on && !slot && !floating))
-    return;
+  if (on === Boolean(appStore.getState().theater) || (on && !slot && !floating)) return;
   appStore.setState({ theater: on });
   desktop.setFullscreen(on).catch(notifyError);
 }

@@ -8,8 +8,7 @@ import { PlayerState, type YoutubeApi } from "./youtubeApi";
 
 export type VideoEpisode = Episode & { videoId: string };
 
-export const isVideo = (episode: Episode): episode is VideoEpisode =>
-  Boolean(episode.videoId);
+export const isVideo = (episode: Episode): episode is VideoEpisode => Boolean(episode.videoId);
 
 interface Observer {
   onState(state: number): void;
@@ -43,22 +42,11 @@ export function attachEmbeddedEngine(
   // Before it has played, the player reports 0 wherever it is going to start.
   let started = false;
 
-  const player = new api.Player(
-    host.appendChild(document.createElement("div")),
-    {
-      videoId: episode.videoId,
-      playerVars: {
-        ...bareLook,
-        start: position > 5 ? Math.floor(position) : 0,
-        origin: location.origin,
-      },
-      events: {
-        onReady,
-        onStateChange,
-        onError: ({ data }) => observer.onError(data),
-      },
-    },
-  );
+  const player = new api.Player(host.appendChild(document.createElement("div")), {
+    videoId: episode.videoId,
+    playerVars: { ...bareLook, start: position > 5 ? Math.floor(position) : 0, origin: location.origin },
+    events: { onReady, onStateChange, onError: ({ data }) => observer.onError(data) },
+  });
 
   function hideCaptions() {
     player.unloadModule?.("captions");
@@ -74,31 +62,22 @@ export function attachEmbeddedEngine(
   function onReady() {
     hideCaptions();
     player.setPlaybackRate(currentSettings().playbackRate);
-    reportState(episode.id, {
-      length: knownDuration(player.getDuration()) ?? episode.duration ?? 0,
-    });
+    reportState(episode.id, { length: knownDuration(player.getDuration()) ?? episode.duration ?? 0 });
     const ticker = setInterval(() => {
-      if (started)
-        reportProgress(episode, player.getCurrentTime(), player.getDuration());
+      if (started) reportProgress(episode, player.getCurrentTime(), player.getDuration());
     }, progressIntervalMs);
     const unregister = registerPlayer({
       episodeId: episode.id,
       play: () => player.playVideo(),
       toggle: () =>
-        state === PlayerState.playing || state === PlayerState.buffering
-          ? player.pauseVideo()
-          : player.playVideo(),
+        state === PlayerState.playing || state === PlayerState.buffering ? player.pauseVideo() : player.playVideo(),
       seek(seconds) {
         player.seekTo(seconds, true);
         player.playVideo();
       },
       setRate: (rate) => player.setPlaybackRate(rate),
     });
-    cleanUps.push(
-      () => clearInterval(ticker),
-      followVolume(applyGain),
-      unregister,
-    );
+    cleanUps.push(() => clearInterval(ticker), followVolume(applyGain), unregister);
   }
 
   function onStateChange({ data }: { data: number }) {
@@ -106,26 +85,20 @@ export function attachEmbeddedEngine(
     observer.onState(state);
     reportState(episode.id, { playing: state === PlayerState.playing });
     if (state === PlayerState.unstarted || state === PlayerState.cued) return;
-    reportState(episode.id, {
-      loadingSince: state === PlayerState.buffering ? Date.now() : undefined,
-    });
+    reportState(episode.id, { loadingSince: state === PlayerState.buffering ? Date.now() : undefined });
     if (state === PlayerState.playing) {
       started = true;
       hideCaptions();
     } else if (state === PlayerState.paused && started) {
       saveProgress(episode.id, player.getCurrentTime());
     } else if (state === PlayerState.ended) {
-      saveProgress(
-        episode.id,
-        knownDuration(player.getDuration()) ?? player.getCurrentTime(),
-      );
+      saveProgress(episode.id, knownDuration(player.getDuration()) ?? player.getCurrentTime());
       playNext();
     }
   }
 
   return () => {
-    if (started && player.getCurrentTime() > 0)
-      saveProgress(episode.id, player.getCurrentTime());
+    if (started && player.getCurrentTime() > 0) saveProgress(episode.id, player.getCurrentTime());
     for (const cleanUp of cleanUps) cleanUp();
     player.destroy();
     host.replaceChildren();

@@ -1,11 +1,6 @@
 import { createStore } from "zustand";
 import { api } from "../../bridge/api";
-import {
-  errorMessage,
-  errorText,
-  isBotCheck,
-  needsBrowserAccess,
-} from "../../bridge/errors";
+import { errorMessage, errorText, isBotCheck, needsBrowserAccess } from "../../bridge/errors";
 import { type Events, listenDuring } from "../../bridge/events";
 import type { StreamInfo, StreamMode } from "../../bridge/records";
 import { translate } from "../../i18n/translate";
@@ -33,12 +28,9 @@ function rememberBlocked(videoId: string) {
 }
 
 export const playsHlsNatively = () =>
-  document
-    .createElement("video")
-    .canPlayType("application/vnd.apple.mpegurl") !== "";
+  document.createElement("video").canPlayType("application/vnd.apple.mpegurl") !== "";
 
-const hlsMode = (): StreamMode =>
-  playsHlsNatively() ? "native-hls" : "proxy-hls";
+const hlsMode = (): StreamMode => (playsHlsNatively() ? "native-hls" : "proxy-hls");
 
 /** Decides where one opened video comes from, and what to try when that fails. */
 export class VideoSource {
@@ -58,8 +50,7 @@ export class VideoSource {
 
   open() {
     this.closed = false;
-    if (blockedVideos().includes(this.episode.videoId))
-      this.switchToDirect(translate("作者限制了嵌入播放"));
+    if (blockedVideos().includes(this.episode.videoId)) this.switchToDirect(translate("作者限制了嵌入播放"));
   }
 
   close() {
@@ -73,9 +64,7 @@ export class VideoSource {
     } else if (code === 100) {
       this.switchToDirect(translate("视频不存在或已设为私享"));
     } else if (code === 152 || code === 153) {
-      this.switchToDirect(
-        translate("YouTube 播放器加载失败（错误 {code}）", { code }),
-      );
+      this.switchToDirect(translate("YouTube 播放器加载失败（错误 {code}）", { code }));
     } else {
       this.reason = translate("视频无法播放（错误 {code}）", { code });
       this.giveUp({ kind: "failed", message: this.reason });
@@ -95,23 +84,15 @@ export class VideoSource {
     const phase = this.phase.getState();
     if (phase.kind !== "direct") return;
     const isFirstFailure = this.streamFailures++ === 0;
-    if (phase.stream.kind === "hls")
-      await this.resolve(isFirstFailure ? hlsMode() : "mp4", "fresh");
+    if (phase.stream.kind === "hls") await this.resolve(isFirstFailure ? hlsMode() : "mp4", "fresh");
     else if (isFirstFailure) await this.resolve("mp4", "fresh");
-    else
-      this.giveUp({
-        kind: "failed",
-        message: translate("视频地址失效，请稍后再试"),
-      });
+    else this.giveUp({ kind: "failed", message: translate("视频地址失效，请稍后再试") });
   }
 
   private async resolve(mode: StreamMode, freshness: "cached" | "fresh") {
     const { id, videoId } = this.episode;
     keepPlayingOnNextEngine(id);
-    this.enter({
-      kind: "resolving",
-      note: translate("{reason}，正在改用直连播放…", { reason: this.reason }),
-    });
+    this.enter({ kind: "resolving", note: translate("{reason}，正在改用直连播放…", { reason: this.reason }) });
     try {
       const stream = await listenDuring(
         "yt-stream",
@@ -128,24 +109,17 @@ export class VideoSource {
     if (videoId !== this.episode.videoId) return;
     const note =
       stage === "tool"
-        ? translate("首次使用，正在下载 YouTube 播放组件 {pct}%", {
-            pct: Math.round((progress ?? 0) * 100),
-          })
+        ? translate("首次使用，正在下载 YouTube 播放组件 {pct}%", { pct: Math.round((progress ?? 0) * 100) })
         : translate("{reason}，正在获取视频地址…", { reason: this.reason });
     this.enter({ kind: "resolving", note });
   }
 
   private resolutionFailed(error: unknown) {
     if (isBotCheck(errorText(error))) this.giveUp({ kind: "bot-check" });
-    else if (needsBrowserAccess(errorText(error)))
-      this.giveUp({ kind: "browser-access" });
+    else if (needsBrowserAccess(errorText(error))) this.giveUp({ kind: "browser-access" });
     // The wish to play is left standing, for the audio to take up.
     else if (this.onUnplayable) this.onUnplayable();
-    else
-      this.giveUp({
-        kind: "failed",
-        message: `${this.reason}。${errorMessage(error)}`,
-      });
+    else this.giveUp({ kind: "failed", message: `${this.reason}。${errorMessage(error)}` });
   }
 
   private giveUp(phase: VideoPhase) {

@@ -3,14 +3,7 @@ import { translate } from "../../i18n/translate";
 
 // The little that we use of YouTube's embedded player.
 
-export const PlayerState = {
-  unstarted: -1,
-  ended: 0,
-  playing: 1,
-  paused: 2,
-  buffering: 3,
-  cued: 5,
-};
+export const PlayerState = { unstarted: -1, ended: 0, playing: 1, paused: 2, buffering: 3, cued: 5 };
 
 export interface YoutubePlayer {
   playVideo(): void;
@@ -29,11 +22,7 @@ export interface YoutubePlayer {
 export interface PlayerOptions {
   videoId: string;
   playerVars: Record<string, string | number>;
-  events: {
-    onReady(): void;
-    onStateChange(event: { data: number }): void;
-    onError(event: { data: number }): void;
-  };
+  events: { onReady(): void; onStateChange(event: { data: number }): void; onError(event: { data: number }): void };
 }
 
 export interface YoutubeApi {

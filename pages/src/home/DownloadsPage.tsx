@@ -1,0 +1,59 @@
+import { FolderOpen, Trash2 } from "lucide-react";
+import { useStore } from "zustand";
+import { api } from "../bridge/api";
+import { translate } from "../i18n/translate";
+import { clearOfflineCopies, offlineStore } from "../player/offline";
+import { EmptyList, EpisodeList } from "../shows/EpisodeList";
+import { PageHeading } from "../shows/Headings";
+import { confirmDialog } from "../state/confirmDialog";
+import { notifyError } from "../state/toast";
+import { Button } from "../ui/Button";
+import { formatSize } from "../ui/format";
+import { useDownloadIds, useEpisodes } from "./useEpisodes";
+
+export function DownloadsPage() {
+  const episodes = useEpisodes(useDownloadIds());
+  const copies = Object.values(useStore(offlineStore, ({ saved }) => saved));
+  const note =
+    copies.length > 0
+      ? translate("{n} 集 · 占用 {size} · 没有网络也能听", {
+          n: copies.length,
+          size: formatSize(copies.reduce((sum, { bytes }) => sum + bytes, 0)),
+        })
+      : translate("在单集页点下载按钮，就能离线收听");
+  return (
+    <div className="page">
+      <div className="list-column">
+        <PageHeading title={translate("已下载")} note={note}>
+          <Button small icon={FolderOpen} onClick={() => api.openDataFolder("downloads").catch(notifyError)}>
+            {translate("打开文件夹")}
+          </Button>
+          {copies.length > 0 && (
+            <Button small icon={Trash2} onClick={() => confirmClearing().catch(notifyError)}>
+              {translate("全部删除")}
+            </Button>
+          )}
+        </PageHeading>
+        {episodes?.length === 0 ? (
+          <EmptyList
+            drawing="downloaded"
+            title={translate("还没有下载")}
+            note={translate("喜欢的单集存到本机，出门没网也能接着听")}
+          />
+        ) : (
+          <EpisodeList episodes={episodes} withShowName />
+        )}
+      </div>
+    </div>
+  );
+}
+
+async function confirmClearing() {
+  const confirmed = await confirmDialog({
+    title: translate("删除全部已下载的音频？"),
+    message: translate("字幕、精读和收听进度都会保留。"),
+    ok: translate("全部删除"),
+    danger: true,
+  });
+  if (confirmed) await clearOfflineCopies();
+}

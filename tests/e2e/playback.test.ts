@@ -1,0 +1,126 @@
+import { expect } from "vitest";
+import { servePodcast } from "./services/podcast";
+import { serveEmbeddedPlayer, serveVideo } from "./services/youtube";
+import type { AppWindow } from "./support/appWindow";
+import { test } from "./support/fixtures";
+import { prepareLibrary } from "./support/library";
+
+/** Waits until the element plays beyond the position, and answers its state. */
+const playing = (app: AppWindow, selector: string, beyond: number) =>
+  app.until(
+    (element, position) => {
+      const media = document.querySelector<HTMLMediaElement>(element);
+      if (!media || media.paused || media.currentTime <= position) return undefined;
+      const { currentTime, playbackRate, volume, currentSrc } = media;
+      return { currentTime, playbackRate, volume, currentSrc };
+    },
+    selector,
+    beyond,
+  );
+
+test("an episode is played, kept for offline, and resumed after a restart without its source", async ({
+  home,
+  outside,
+  openWindow,
+}) => {
+  const feed = servePodcast(outside, { title: "Radio", episodes: [{ title: "Long", seconds: 600 }] });
+  await prepareLibrary(home, outside, [feed]);
+  const app = await openWindow();
+  await app.click(".episode-card-body", "Long");
+  await app.click(".ep-play");
+  await playing(app, "audio", 0.2);
+
+  // A click lands in the middle of a slider.
+  await app.click(".seek-bar");
+  await playing(app, "audio", 290);
+  await app.click(".rate-button");
+  await app.click(".volume-control .slider");
+  await app.click(".favorite-button");
+  await app.click(".download-button");
+  await app.find(".download-button.saved");
+  await app.click(".sidebar-item", "已下载");
+  await app.find(".page-heading", "1 集 · 占用");
+  await app.find(".mini-player", "Long");
+
+  // Too little for the saving that goes on during playback: only closing can keep it.
+  const before = await playing(app, "audio", (await playing(app, "audio", 0)).currentTime + 2);
+  expect(before.playbackRate).toBeCloseTo(1.15);
+  expect(before.volume).toBeCloseTo(0.5 ** 3, 1);
+  await app.close();
+
+  outside.on(new URL(before.currentSrc).pathname, (_, response) => response.writeHead(410).end());
+  const again = await openWindow();
+  const [stored] = await again.invoke<{ progress: number }[]>("recent_episodes");
+  expect(stored?.progress).toBeGreaterThan(before.currentTime - 1);
+  expect(await again.invoke("listening_stats", { since: "2000-01-01" })).not.toEqual([]);
+
+  await again.find(".section-heading", "全部 · 收藏 1");
+  await again.click(".continue-card", "Long");
+  const after = await playing(again, "audio", 0);
+  expect(after.currentTime).toBeGreaterThan(before.currentTime - 1);
+  expect(after.volume).toBe(before.volume);
+  await playing(again, "audio", after.currentTime + 0.5);
+  await again.find(".rate-button", "1.15×");
+
+  await again.click(".sidebar-item", "已下载");
+  await again.click(".page-heading button", "全部删除");
+  await again.click("dialog button", "全部删除");
+  await again.find(".empty-state", "还没有下载");
+  expect(await again.invoke("list_downloads")).toEqual([]);
+});
+
+test("playing a whole show goes from one episode on to the next", async ({ home, outside, openWindow }) => {
+  const feed = servePodcast(outside, { title: "Radio", episodes: [{ title: "Short", seconds: 2 }, { title: "Next" }] });
+  await prepareLibrary(home, outside, [feed]);
+  const app = await openWindow();
+  await app.click(".sidebar-show");
+  await app.click(".show-header button", "播放全部");
+  await app.find(".ep-header h1", "Next");
+  await playing(app, "audio", 0.2);
+
+  await app.click(".sidebar-show");
+  await app.find(".episode-row:first-of-type", "已听完");
+  await app.find(".episode-row[aria-current=true]", "Next");
+});
+
+test("a video plays embedded, floats, fills the screen, and falls back to the direct player", async ({
+  home,
+  outside,
+  openWindow,
+}) => {
+  serveVideo(home, outside);
+  const feed = servePodcast(outside, {
+    title: "Television",
+    episodes: [
+      { title: "Allowed", videoId: "allowed0000", seconds: 60 },
+      { title: "Refused", videoId: "refused0000", seconds: 60 },
+    ],
+  });
+  await prepareLibrary(home, outside, [feed]);
+  const app = await openWindow();
+  await serveEmbeddedPlayer(app, outside, ["refused0000"]);
+
+  await app.click(".episode-card-body", "Allowed");
+  await app.click(".ep-play");
+  await playing(app, ".docked video.embedded", 0.2);
+  await app.click("[aria-label=全屏看视频]");
+  await app.until(() => document.querySelector(".video-dock")?.clientHeight === screen.height);
+  app.press("Escape");
+  await app.until(() => innerHeight < screen.height && !document.querySelector(".theater"));
+
+  await app.click(".sidebar-item", "首页");
+  const floating = await playing(app, ".floating video.embedded", 0);
+  await playing(app, ".floating video.embedded", floating.currentTime + 0.5);
+
+  await app.click(".episode-card-body", "Refused");
+  await app.click(".video-shield");
+  await playing(app, ".docked video.video-picture", 0.2);
+  await app.click(".seek-bar");
+  await playing(app, ".docked video.video-picture", 29);
+
+  // A switch while the video still loads would start the audio by itself.
+  await app.find(".play-button[aria-busy=false]");
+  await app.click(".ep-medium label", "仅音频");
+  await app.click(".audio-cover");
+  expect((await playing(app, "audio", 0)).currentTime).toBeGreaterThan(28);
+});
