@@ -17,7 +17,7 @@ const std::string& OpenCodeSession::opencode_session_id() {
     id_ = random_uuid();
     try {
       app_.credentials.write(entry, id_);
-    } catch (const Error&) {
+    } catch (const Error&) {  // NOLINT(bugprone-empty-catch): `attempt` would let `Cancelled` through
       // Unstored, it still serves for this run. Dismissing the unlock prompt does not stop the question either.
     }
   });
