@@ -40,3 +40,9 @@ test("a translation with fewer chunks keeps pace, and the preview crosses into t
     ["End.", undefined],
   ]);
 });
+
+test("a translation with more chunks than its line is still shown whole", () => {
+  const { segments } = aTranscript(["One. Two."]);
+  const shown = [0, 4].map((time) => captionRows(segments, ["甲。乙。丙。"], 0, time).now?.translation);
+  expect(shown).toEqual(["甲。", "乙。丙。"]);
+});

@@ -78,7 +78,7 @@ export function captionRows(
   const segment = segments[line];
   if (!segment) return {};
   const originals = displayChunks(segment.text);
-  const translations = translatedChunks(items[line]);
+  const translations = translatedChunks(items[line], originals.length);
   const spoken = chunkIndexAt(originals, shareOfLine(segment, time));
   const matching = Math.floor((spoken * translations.length) / originals.length);
   const row = (chunk: number, translated: number) => ({
@@ -94,9 +94,15 @@ export function captionRows(
       : following && {
           key: `${line + 1}.0`,
           original: displayChunks(following.text)[0],
-          translation: translatedChunks(items[line + 1])[0],
+          translation: translatedChunks(items[line + 1], displayChunks(following.text).length)[0],
         };
   return { now: row(spoken, matching), next };
 }
 
-const translatedChunks = (item?: string | null) => (item ? displayChunks(item, "cjk") : []);
+/** Rows follow the original's chunks, so a translation that has more is joined up, or some would never be shown. */
+function translatedChunks(item: string | null | undefined, most: number): string[] {
+  const chunks = item ? displayChunks(item, "cjk") : [];
+  if (chunks.length <= most) return chunks;
+  const start = (row: number) => Math.floor((row * chunks.length) / most);
+  return Array.from({ length: most }, (_, row) => chunks.slice(start(row), start(row + 1)).join(""));
+}
