@@ -2,10 +2,9 @@ import { FolderOpen, Trash2 } from "lucide-react";
 import { useStore } from "zustand";
 import { api } from "../bridge/api";
 import { translate } from "../i18n/translate";
-import { clearOfflineCopies, offlineStore } from "../player/offline";
+import { confirmClearingCopies, offlineStore } from "../player/offline";
 import { EmptyList, EpisodeList } from "../shows/EpisodeList";
 import { PageHeading } from "../shows/Headings";
-import { confirmDialog } from "../state/confirmDialog";
 import { notifyError } from "../state/toast";
 import { Button } from "../ui/Button";
 import { formatSize } from "../ui/format";
@@ -29,7 +28,7 @@ export function DownloadsPage() {
             {translate("打开文件夹")}
           </Button>
           {copies.length > 0 && (
-            <Button small icon={Trash2} onClick={() => confirmClearing().catch(notifyError)}>
+            <Button small icon={Trash2} onClick={() => confirmClearingCopies().catch(notifyError)}>
               {translate("全部删除")}
             </Button>
           )}
@@ -46,14 +45,4 @@ export function DownloadsPage() {
       </div>
     </div>
   );
-}
-
-async function confirmClearing() {
-  const confirmed = await confirmDialog({
-    title: translate("删除全部已下载的音频？"),
-    message: translate("字幕、精读和收听进度都会保留。"),
-    ok: translate("全部删除"),
-    danger: true,
-  });
-  if (confirmed) await clearOfflineCopies();
 }

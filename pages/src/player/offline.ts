@@ -5,6 +5,7 @@ import { errorMessage, errorText, isCancellation } from "../bridge/errors";
 import { listen } from "../bridge/events";
 import type { DownloadInfo, Episode } from "../bridge/records";
 import { translate } from "../i18n/translate";
+import { confirmDialog } from "../state/confirmDialog";
 import { notify } from "../state/toast";
 
 interface OfflineCopies {
@@ -70,4 +71,14 @@ function setProgress(episodeId: string, progress: number | null) {
 function without<Value>(record: Record<string, Value>, key: string) {
   const { [key]: _, ...others } = record;
   return others;
+}
+
+export async function confirmClearingCopies() {
+  const confirmed = await confirmDialog({
+    title: translate("删除全部已下载的音频？"),
+    message: translate("字幕、精读和收听进度都会保留。"),
+    ok: translate("全部删除"),
+    danger: true,
+  });
+  if (confirmed) await clearOfflineCopies();
 }

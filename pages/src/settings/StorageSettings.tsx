@@ -5,8 +5,7 @@ import { api } from "../bridge/api";
 import { ignore } from "../bridge/errors";
 import type { StorageInfo } from "../bridge/records";
 import { translate } from "../i18n/translate";
-import { clearOfflineCopies, offlineStore } from "../player/offline";
-import { confirmDialog } from "../state/confirmDialog";
+import { confirmClearingCopies, offlineStore } from "../player/offline";
 import { go, openSettings } from "../state/navigation";
 import { notifyError } from "../state/toast";
 import { Button, IconButton } from "../ui/Button";
@@ -39,7 +38,11 @@ export function StorageSettings({ onLeave }: { onLeave(): void }) {
             <Button small onClick={showDownloads}>
               {translate("查看")}
             </Button>
-            <IconButton icon={Trash2} label={translate("全部删除")} onClick={() => deleteCopies().catch(notifyError)} />
+            <IconButton
+              icon={Trash2}
+              label={translate("全部删除")}
+              onClick={() => confirmClearingCopies().catch(notifyError)}
+            />
           </>
         )}
         <FolderButton kind="downloads" />
@@ -66,16 +69,6 @@ export function StorageSettings({ onLeave }: { onLeave(): void }) {
       )}
     </ExpandingRow>
   );
-}
-
-async function deleteCopies() {
-  const confirmed = await confirmDialog({
-    title: translate("删除全部已下载的音频？"),
-    message: translate("字幕、精读和收听进度都会保留。"),
-    ok: translate("全部删除"),
-    danger: true,
-  });
-  if (confirmed) await clearOfflineCopies();
 }
 
 function sizeText(bytes: number | undefined) {
