@@ -139,7 +139,7 @@ function Row({ provider, status, selected, onSelect }: Selection & { provider: P
     >
       <ProviderMark provider={provider} size={status ? 28 : 20} />
       <span className="provider-name">
-        <span className="ellipsis">{translate(provider.name)}</span>
+        <span>{translate(provider.name)}</span>
         {status && <small>{translate(isDefault(settings, provider.id) ? "默认" : status.text)}</small>}
       </span>
       {status && <span className={`status-dot tone-${status.tone}`} title={translate(status.text)} />}
