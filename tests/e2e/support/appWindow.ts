@@ -150,8 +150,31 @@ export class AppWindow {
     xdotool("windowsize", "--sync", this.nativeWindow(), String(width), String(height));
   }
 
+  /** The page as it is on screen, as a PNG file. */
   async screenshot(file: string): Promise<void> {
-    writeFileSync(file, await this.driver.send<string>("GET", "/screenshot"), "base64");
+    // The view is captured when it next draws, and a page that stands still never draws again. A dot in the corner, all
+    // but transparent, makes it draw until the picture is taken.
+    const [timer, dot] = await this.run(() => {
+      const stir = document.documentElement.appendChild(document.createElement("div"));
+      stir.style.cssText = "position: fixed; top: 0; left: 0; width: 1px; height: 1px; pointer-events: none";
+      const faint = "rgb(0 0 0 / 0.4%)";
+      const blink = () => {
+        stir.style.background = stir.style.background ? "" : faint;
+      };
+      return [setInterval(blink, 50), stir] as const;
+    });
+    try {
+      writeFileSync(file, await this.driver.send<string>("GET", "/screenshot"), "base64");
+    } finally {
+      await this.run(
+        (stopping, stir) => {
+          clearInterval(stopping);
+          stir.remove();
+        },
+        timer,
+        dot,
+      );
+    }
   }
 
   /** Closes the window as a user would, which lets the page save, and waits for the process to end. */
