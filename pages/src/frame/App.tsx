@@ -18,7 +18,7 @@ import { Frame, SidebarSplitter } from "./Frame";
 import { MainArea } from "./MainArea";
 import { confirmDrawn } from "./startUp";
 
-const SettingsDialog = onDemand(() => import("../settings/SettingsDialog"));
+const SettingsDialog = onDemand(() => import("../settings/SettingsDialog").then((module) => module.default));
 
 export function App() {
   const ready = useApp((state) => state.ready);
