@@ -2,6 +2,7 @@ import { beforeEach, describe, expect, test } from "vitest";
 import { appStore, currentSettings } from "../../state/appStore";
 import type { AppSettings } from "../../state/settings";
 import { showTranscript } from "../../subtitles/transcriptStore";
+import { deferred } from "../../testing/deferred";
 import { installFakeTranscripts } from "../../testing/fakeTranscripts";
 import { anEpisode, aTranscript } from "../../testing/records";
 import { transcriptContext } from "../episodeRequest";
@@ -64,11 +65,21 @@ describe("asking", () => {
     expect(JSON.parse(String(blobs.get("chat"))).at(3)).toEqual({ ...answer("Hi"), model: "DeepSeek · big" });
   });
 
-  test("a missing key leaves the conversation as it was", async () => {
+  test("a missing key leaves the conversation as it was, and a running answer is not told of it", async () => {
     shell.answer("has_api_key", () => false);
     setMessages(episode.id, [question("Q"), answer("A")]);
     await expect(answerAgain(episode)).rejects.toThrow("「DeepSeek」的 API Key");
     expect(contents()).toEqual(["Q", "A"]);
+
+    const reply = deferred<string>();
+    shell.answer("has_api_key", () => true);
+    shell.answer("llm_chat", () => reply.promise);
+    await ask(episode, "Q2");
+    shell.answer("has_api_key", () => false);
+    await expect(ask(episode, "Q3")).resolves.toBe(false);
+    reply.resolve("A2");
+    await answered();
+    expect(contents()).toEqual(["Q", "A", "Q2", "A2"]);
   });
 
   test.each([
