@@ -18,6 +18,7 @@ import {
 } from "./conversationStore";
 import { conversationAsMarkdown, markdownForm } from "./copying";
 import { modelChoices, searchChoices } from "./modelChoices";
+import { countUse, mostUsedFirst } from "./quickPrompts";
 
 const { shell, blobs } = installFakeTranscripts();
 
@@ -154,4 +155,12 @@ test("the picker offers the models that would answer, the chat provider's first"
   const names = (list: typeof choices) => list.map(({ provider, model }) => `${provider.id}/${model}`);
   expect(names(choices)).toEqual(["cli-codex/", "cli-codex/mini", "xai/grok-4.5", "xai/grok-4.3"]);
   expect(names(searchChoices(choices, "XAI  4.3"))).toEqual(["xai/grok-4.3"]);
+});
+
+test("the start list puts the prompts used most first, and ties keep their order", () => {
+  const prompts = ["a", "b", "c", "d"].map((id) => ({ id, title: id, body: id, enabled: true }));
+  localStorage.setItem("vorlane-prompt-use", JSON.stringify({ c: 2, b: "many" }));
+  for (const used of [prompts[1], prompts[3], prompts[3]]) if (used) countUse(used);
+  expect(mostUsedFirst(prompts).map(({ id }) => id)).toEqual(["c", "d", "b", "a"]);
+  expect(JSON.parse(localStorage.getItem("vorlane-prompt-use") ?? "")).toEqual({ b: 1, c: 2, d: 2 });
 });
