@@ -36,8 +36,12 @@ export function attachMediaEngine(media: HTMLMediaElement, episode: Episode): ()
       media.load();
       positioned = false;
     }
-    if (positioned && !(media.paused && media.seeking)) start();
-    else playWanted = true;
+    if (positioned && !(media.paused && media.seeking)) {
+      start();
+    } else {
+      playWanted = true;
+      setLoading(true);
+    }
   }
 
   function seek(seconds: number) {

@@ -98,6 +98,7 @@ test("an order to play waits until the source has been moved to where the user l
   seeking = true;
   seekTo(60);
   expect(media.paused).toBe(true);
+  expect(appStore.getState().loadingSince).toBeDefined();
   togglePlayback();
   expect(appStore.getState().loadingSince).toBeUndefined();
   seeking = false;
