@@ -8,8 +8,8 @@ add_custom_command(
   OUTPUT ${EMBEDDED_FILES}
   COMMAND ${CMAKE_COMMAND} -E env VORLANE_MAKER_DOMAIN=${VORLANE_MAKER_DOMAIN}
           ${NODE} node_modules/vite/bin/vite.js build pages --outDir ${PROJECT_BINARY_DIR}/pages --logLevel warn
-  COMMAND ${NODE} tools/embed-files.mjs ${PROJECT_BINARY_DIR}/pages assets/logo.svg ${EMBEDDED_FILES}
-  DEPENDS ${page_sources} pages/index.html pages/vite.config.ts package-lock.json tools/embed-files.mjs
+  COMMAND ${NODE} tools/embed-files.mjs ${PROJECT_BINARY_DIR}/pages ${WINDOW_ICON} ${EMBEDDED_FILES}
+  DEPENDS ${page_sources} ${WINDOW_ICON} pages/index.html pages/vite.config.ts package-lock.json tools/embed-files.mjs
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Building the pages"
   VERBATIM)

@@ -1,11 +1,11 @@
-// Writes the C++ source that carries the built pages and the logo inside the program.
-// Usage: node embed-files.mjs PAGES_FOLDER LOGO OUTPUT
+// Writes the C++ source that carries the built pages and the window icon inside the program.
+// Usage: node embed-files.mjs PAGES_FOLDER ICON OUTPUT
 import { readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { promisify } from "node:util";
 import { brotliCompress } from "node:zlib";
 
-const [pagesFolder, logo, output] = process.argv.slice(2);
+const [pagesFolder, icon, output] = process.argv.slice(2);
 
 function literal(bytes) {
   const escapes = Array.from(bytes, (byte) => `\\${byte.toString(8)}`);
@@ -30,7 +30,7 @@ static const EmbeddedFile table[] = {
 ${rows.join("\n")}
 };
 const std::span<const EmbeddedFile> embedded_pages = table;
-const std::string_view logo_image = ${literal(readFileSync(logo))};
+const std::string_view window_icon = ${literal(readFileSync(icon))};
 }
 `,
 );

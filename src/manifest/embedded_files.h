@@ -15,7 +15,7 @@ struct EmbeddedFile {
 /// The page set, by paths such as "/index.html".
 extern const std::span<const EmbeddedFile> embedded_pages;
 
-/// The logo, as SVG.
-extern const std::string_view logo_image;
+/// The logo, as a PNG image of 128 by 128 pixels.
+extern const std::string_view window_icon;
 
 }  // namespace vorlane::manifest

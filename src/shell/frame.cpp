@@ -12,11 +12,10 @@ constexpr int initial_height = 880;
 constexpr int least_width = 980;
 constexpr int least_height = 640;
 
-/// Where the system cannot draw SVG the window does without.
 void set_icon(GtkWindow* window) {
-  const auto logo = manifest::logo_image;
-  const Ref<GInputStream> bytes(g_memory_input_stream_new_from_data(logo.data(), std::ssize(logo), nullptr));
-  const Ref<GdkPixbuf> icon(gdk_pixbuf_new_from_stream_at_scale(bytes.get(), 128, 128, TRUE, nullptr, nullptr));
+  const auto image = manifest::window_icon;
+  const Ref<GInputStream> bytes(g_memory_input_stream_new_from_data(image.data(), std::ssize(image), nullptr));
+  const Ref<GdkPixbuf> icon(gdk_pixbuf_new_from_stream(bytes.get(), nullptr, nullptr));
   gtk_window_set_icon(window, icon.get());
 }
 

@@ -44,6 +44,8 @@ test.for([
       const player = new (window as unknown as { Hls: typeof Hls }).Hls();
       player.loadSource(url);
       player.attachMedia(video);
+      // As in the page's own player: told to play before it knows the media, WebKit can wait for good.
+      await new Promise((resolve) => video.addEventListener("loadedmetadata", resolve, { once: true }));
       await video.play();
     }, stream.url);
 

@@ -4,7 +4,7 @@ declare const __MAKER_DOMAIN__: string;
 
 // The maker's services
 
-export const makerDomain = __MAKER_DOMAIN__;
+const makerDomain = __MAKER_DOMAIN__;
 
 /** False in a build that was given no domain: whatever points at the maker's services is then hidden. */
 export const hasMakerServices = makerDomain !== "brenik.example";
@@ -49,7 +49,7 @@ export const fontSheets = {
 
 // Language-model and speech services
 
-export interface ServiceAddresses {
+interface ServiceAddresses {
   baseUrl: string;
   /** The page where the user makes a key. */
   keyUrl?: string;

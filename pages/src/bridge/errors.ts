@@ -14,7 +14,8 @@ export const isBotCheck = (text: string) => text.includes("YouTube 要求验证�
 
 export const needsBrowserAccess = (text: string) => text.includes("需要你允许 Vorlane 读取");
 
-export const isCancellation = (text: string) => /已取消|Canceled|キャンセル/.test(text);
+/** For the untranslated text: every failure of a stopped job says "取消". */
+export const isCancellation = (text: string) => text.includes("取消");
 
 /** For `.catch(ignore)`, where a failure changes nothing for the user. */
 export function ignore(): undefined {}

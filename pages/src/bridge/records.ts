@@ -1,6 +1,6 @@
 // The records that cross the bridge. Instants are milliseconds since the epoch; durations and positions are seconds.
 
-export type ShowKind = "podcast" | "youtube" | "xiaoyuzhou" | "brenik" | "single";
+type ShowKind = "podcast" | "youtube" | "xiaoyuzhou" | "brenik" | "single";
 
 export interface Show {
   id: string;

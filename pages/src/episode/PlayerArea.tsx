@@ -122,7 +122,7 @@ function FollowingControls() {
         <Controls />
       </div>
       {scrolledPast && (
-        <div className="ep-docked-controls">
+        <div className="ep-docked-controls floating-card">
           <Controls compact />
         </div>
       )}

@@ -8,7 +8,6 @@ import { VideoDock } from "../player/video/VideoDock";
 import { SelectionBar } from "../poster/SelectionBar";
 import { UpdateCard } from "../settings/update/UpdateCard";
 import { ShortcutHelp } from "../shortcuts/ShortcutHelp";
-import { AddDialog } from "../shows/adding/AddDialog";
 import { useApp } from "../state/appStore";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { Illustration } from "../ui/Illustration";
@@ -18,7 +17,8 @@ import { Frame, SidebarSplitter } from "./Frame";
 import { MainArea } from "./MainArea";
 import { confirmDrawn } from "./startUp";
 
-const SettingsDialog = onDemand(() => import("../settings/SettingsDialog"));
+const SettingsDialog = onDemand(() => import("../settings/SettingsDialog").then((module) => module.default));
+const AddDialog = onDemand(() => import("../shows/adding/AddDialog").then((module) => module.AddDialog));
 
 export function App() {
   const ready = useApp((state) => state.ready);

@@ -1,15 +1,15 @@
-import { EpisodePage } from "../episode/EpisodePage";
-import { DownloadsPage } from "../home/DownloadsPage";
 import { HomePage } from "../home/HomePage";
-import { NextUpPage } from "../home/NextUpPage";
 import { TopBar } from "../home/TopBar";
-import { ChannelPage } from "../shows/ChannelPage";
-import { DiscoverPage } from "../shows/DiscoverPage";
-import { ShowPage } from "../shows/ShowPage";
 import { useApp } from "../state/appStore";
 import { onDemand } from "../ui/onDemand";
 
-const StatsView = onDemand(() => import("../stats/StatsView"));
+const StatsView = onDemand(() => import("../stats/StatsView").then((module) => module.default));
+const EpisodePage = onDemand(() => import("../episode/EpisodePage").then((module) => module.EpisodePage));
+const ShowPage = onDemand(() => import("../shows/ShowPage").then((module) => module.ShowPage));
+const ChannelPage = onDemand(() => import("../shows/ChannelPage").then((module) => module.ChannelPage));
+const DiscoverPage = onDemand(() => import("../shows/DiscoverPage").then((module) => module.DiscoverPage));
+const DownloadsPage = onDemand(() => import("../home/DownloadsPage").then((module) => module.DownloadsPage));
+const NextUpPage = onDemand(() => import("../home/NextUpPage").then((module) => module.NextUpPage));
 
 export function MainArea() {
   const view = useApp((state) => state.view);

@@ -14,7 +14,7 @@ import { nextUp } from "./homeLists";
 import { homeStore, loadHomeLists } from "./homeStore";
 import { LatestEpisodes } from "./LatestEpisodes";
 import { Recommendations, ShowTiles } from "./SideColumn";
-import { useDownloadIds, useEpisodes, useFavoriteIds } from "./useEpisodes";
+import { useCopyIds, useEpisodes, useFavoriteIds } from "./useEpisodes";
 import { WelcomeCard } from "./WelcomeCard";
 import "./HomePage.css";
 
@@ -25,7 +25,7 @@ export function HomePage() {
   const welcome = useApp((state) => state.welcome);
   const { latest, recent } = useStore(homeStore);
   const favorites = useEpisodes(useFavoriteIds(sampleSize));
-  const saved = useEpisodes(useDownloadIds(sampleSize));
+  const saved = useEpisodes(useCopyIds(sampleSize));
 
   // biome-ignore lint/correctness/useExhaustiveDependencies: the lists follow the subscriptions
   useEffect(() => void loadHomeLists(), [shows]);

@@ -2,6 +2,7 @@ import { useCallback } from "react";
 import { useStore } from "zustand";
 import { useShallow } from "zustand/shallow";
 import { api } from "../bridge/api";
+import type { DownloadInfo } from "../bridge/records";
 import { offlineStore } from "../player/offline";
 import { queueStore } from "../player/queue";
 import { useLatestAnswer } from "../ui/useAnswer";
@@ -22,14 +23,21 @@ export const useFavoriteIds = (limit?: number) =>
     useShallow(({ favorites }) => favorites.slice(0, limit).map(({ id }) => id)),
   );
 
-/** The running downloads, then the copies from the newest on. */
-export const useDownloadIds = (limit?: number) =>
+const newestFirst = (saved: Record<string, DownloadInfo>) =>
+  Object.values(saved)
+    .sort((first, second) => second.savedAt - first.savedAt)
+    .map(({ episodeId }) => episodeId);
+
+/** The saved copies, from the newest on. */
+export const useCopyIds = (limit: number) =>
   useStore(
     offlineStore,
-    useShallow(({ active, saved }) => {
-      const copies = Object.values(saved)
-        .sort((first, second) => second.savedAt - first.savedAt)
-        .map(({ episodeId }) => episodeId);
-      return [...new Set([...Object.keys(active), ...copies])].slice(0, limit);
-    }),
+    useShallow(({ saved }) => newestFirst(saved).slice(0, limit)),
+  );
+
+/** The running downloads, then the copies from the newest on. */
+export const useDownloadIds = () =>
+  useStore(
+    offlineStore,
+    useShallow(({ active, saved }) => [...new Set([...Object.keys(active), ...newestFirst(saved)])]),
   );

@@ -11,7 +11,7 @@ export type Language = (typeof languages)[number]["id"];
 
 const documentLanguages: Record<Language, string> = { "zh-CN": "zh-Hans", "zh-TW": "zh-Hant", en: "en", ja: "ja" };
 
-export const languageStore = createStore<{ lang: Language }>(() => ({ lang: "zh-CN" }));
+const languageStore = createStore<{ lang: Language }>(() => ({ lang: "zh-CN" }));
 
 /** Also a locale that `Intl` accepts, which the web view's own language may not be. */
 export const currentLanguage = () => languageStore.getState().lang;

@@ -27,8 +27,18 @@ function textsOf(file: string, source: string) {
     CallExpression({ callee, arguments: [first, second] }) {
       const name = callee.type === "Identifier" ? callee.name : "";
       if (name === "translate" || name === "deferText") lookedUp.push(...literalsOf(first));
+      if (
+        callee.type === "MemberExpression" &&
+        callee.property.type === "Identifier" &&
+        callee.property.name === "reject"
+      )
+        lookedUp.push(...literalsOf(first));
       if (name === "translateWithContext") lookedUp.push(`${literalsOf(second)}@${literalsOf(first)}`);
       if (name === "notify") shownAsTheyAre.push(...literalsOf(first));
+    },
+    // The page's own failures are shown through `errorMessage`, which looks them up as it does the program's.
+    NewExpression({ callee, arguments: [first] }) {
+      if (callee.type === "Identifier" && callee.name === "Error") lookedUp.push(...literalsOf(first));
     },
     JSXText: ({ value }) => void shownAsTheyAre.push(value.trim()),
     JSXAttribute: ({ value }) => void shownAsTheyAre.push(...literalsOf(value)),
@@ -72,4 +82,14 @@ test("no text has a row in two areas", () => {
   );
   const shadowed = rows.filter(({ text, row }) => table.get(text) !== row);
   expect(shadowed.map(({ area, text }) => `${area}: ${text}`)).toEqual([]);
+});
+
+test("only the catalogue's Chinese show titles stay in Chinese for English and Japanese", () => {
+  const untranslated = Object.entries(areas).flatMap(([area, texts]) =>
+    Object.entries(texts)
+      .filter(([text, [english, japanese]]) => english === null || japanese === null || english === text)
+      .map(([text]) => ({ area, text })),
+  );
+  expect(untranslated).not.toEqual([]);
+  expect(untranslated.filter(({ area }) => !area.endsWith("/catalogue.ts"))).toEqual([]);
 });

@@ -18,7 +18,10 @@ export function MiniPlayer() {
   const panelWidth = useLayout(({ panel, panelOpen }) => (panelOpen ? panel : 0));
   if (!episode || episode.videoId || episode.id === shownEpisodeId) return null;
   return (
-    <div className="mini-player" style={{ "--mini-right": `${margin + (shownEpisodeId ? panelWidth : 0)}px` }}>
+    <div
+      className="mini-player floating-card"
+      style={{ "--mini-right": `${margin + (shownEpisodeId ? panelWidth : 0)}px` }}
+    >
       <PlayButton />
       <EpisodeCover episode={episode} />
       <Summary episode={episode} />

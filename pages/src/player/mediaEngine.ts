@@ -5,6 +5,7 @@ import { knownDuration, reportProgress, resumePosition, saveProgress } from "./p
 import { playNext } from "./queue";
 import { followVolume } from "./volume";
 
+const haveMetadata = 1;
 const haveFutureData = 3;
 
 /** Makes an audio or video element the engine of an episode. Answers the function that closes it. */
@@ -17,14 +18,30 @@ export function attachMediaEngine(media: HTMLMediaElement, episode: Episode): ()
   // Until a source has been moved to where the user left off, its position of 0 must not be taken for progress.
   let positioned = false;
   let wantedPosition: number | undefined;
+  // WebKit can wait for ever when a seek or a change of speed comes while it starts to play. So an order to play waits
+  // until the source has been positioned and any seek has ended.
+  let playWanted = false;
   let stalledAt: number | undefined;
 
-  function play() {
-    if (media.error) media.load();
+  function start() {
+    playWanted = false;
     // A source that can't be played says so through the error event; being interrupted is no failure.
     media.play().catch((refusal: DOMException) => {
       if (refusal.name === "NotAllowedError") setLoading(false);
     });
+  }
+
+  function play() {
+    if (media.error) {
+      media.load();
+      positioned = false;
+    }
+    if (positioned && !(media.paused && media.seeking)) {
+      start();
+    } else {
+      playWanted = true;
+      setLoading(true);
+    }
   }
 
   function seek(seconds: number) {
@@ -38,16 +55,33 @@ export function attachMediaEngine(media: HTMLMediaElement, episode: Episode): ()
     media.playbackRate = rate;
   }
 
+  function position() {
+    const time = wantedPosition ?? resumePosition(positionOf(episode), media.duration);
+    wantedPosition = undefined;
+    setRate(currentSettings().playbackRate);
+    if (time > 0) media.currentTime = time;
+    positioned = true;
+    reportState(episode.id, { time, length: knownDuration(media.duration) ?? episode.duration ?? 0 });
+    if (playWanted && !media.seeking) start();
+  }
+
+  function toggle() {
+    if (playWanted) {
+      playWanted = false;
+      setLoading(false);
+    } else if (media.paused || media.error) {
+      play();
+    } else {
+      media.pause();
+    }
+  }
+
   on("emptied", () => {
     positioned = false;
   });
-  on("loadedmetadata", () => {
-    const time = wantedPosition ?? resumePosition(positionOf(episode), media.duration);
-    wantedPosition = undefined;
-    if (time > 0) media.currentTime = time;
-    positioned = true;
-    setRate(currentSettings().playbackRate);
-    reportState(episode.id, { time, length: knownDuration(media.duration) ?? episode.duration ?? 0 });
+  on("loadedmetadata", position);
+  on("seeked", () => {
+    if (playWanted && positioned) start();
   });
   on("timeupdate", () => {
     // After a seek WebKit says "waiting" but never "playing": only the moving position shows that it goes on.
@@ -65,10 +99,6 @@ export function attachMediaEngine(media: HTMLMediaElement, episode: Episode): ()
     stalledAt = media.currentTime;
     setLoading(true);
   });
-  on("stalled", () => {
-    // After a seek right at the start, WebKit sometimes waits for ever for data that it has. Another seek frees it.
-    if (positioned && !media.paused && !media.seeking && media.readyState < haveFutureData) media.currentTime += 0.01;
-  });
   on("playing", () => setLoading(false));
   on("pause", () => {
     if (positioned) saveProgress(episode.id, media.currentTime);
@@ -78,11 +108,12 @@ export function attachMediaEngine(media: HTMLMediaElement, episode: Episode): ()
     saveProgress(episode.id, knownDuration(media.duration) ?? media.currentTime);
     playNext();
   });
+  // A source fed before the engine came may have told its metadata already.
+  if (media.readyState >= haveMetadata) position();
 
   const stopFollowingVolume = followVolume((gain) => {
     media.volume = gain;
   });
-  const toggle = () => (media.paused || media.error ? play() : media.pause());
   const unregister = registerPlayer({ episodeId: episode.id, play, seek, toggle, setRate });
 
   return () => {

@@ -59,7 +59,7 @@ export async function removeOfflineCopy(episodeId: string) {
   offlineStore.setState(({ saved }) => ({ saved: without(saved, episodeId) }));
 }
 
-export async function clearOfflineCopies() {
+async function clearOfflineCopies() {
   await api.clearDownloads();
   offlineStore.setState({ saved: {} });
 }

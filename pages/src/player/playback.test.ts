@@ -5,7 +5,7 @@ import { saveSettings } from "../state/saveSettings";
 import { installFakeShell } from "../testing/fakeShell";
 import { anEpisode } from "../testing/records";
 import { attachMediaEngine } from "./mediaEngine";
-import { load, openAndPlay, seekInEpisode } from "./playback";
+import { load, openAndPlay, seekInEpisode, seekTo, togglePlayback } from "./playback";
 import { watchPlayback } from "./progress";
 import { playAll, playNext } from "./queue";
 import { setVolume, toggleMute } from "./volume";
@@ -80,6 +80,30 @@ describe("the position", () => {
     expect(media.currentTime).toBe(500);
     expect(savedPositions()).not.toContain(0);
   });
+});
+
+test("an order to play waits until the source has been moved to where the user left off, and can be taken back", () => {
+  const episode = anEpisode({ progress: 30 });
+  openAndPlay(episode);
+  const { media, send } = openEngine(episode);
+  let seeking = true;
+  Object.defineProperty(media, "seeking", { get: () => seeking });
+  send("loadedmetadata");
+  expect(media).toMatchObject({ currentTime: 30, paused: true });
+  seeking = false;
+  send("seeked");
+  expect(media.paused).toBe(false);
+
+  media.pause();
+  seeking = true;
+  seekTo(60);
+  expect(media.paused).toBe(true);
+  expect(appStore.getState().loadingSince).toBeDefined();
+  togglePlayback();
+  expect(appStore.getState().loadingSince).toBeUndefined();
+  seeking = false;
+  send("seeked");
+  expect(media).toMatchObject({ currentTime: 60, paused: true });
 });
 
 test("listening is logged every twenty seconds and at a pause, without the time that the computer slept", () => {

@@ -36,7 +36,7 @@ export function replaceCurrent(episode: Episode) {
   if (loadingSince !== undefined) requestPlay(episode.id);
 }
 
-export function requestPlay(episodeId: string) {
+function requestPlay(episodeId: string) {
   const { player, playing } = appStore.getState();
   if (player?.episodeId !== episodeId) {
     appStore.setState({ loadingSince: Date.now(), playWhenReady: episodeId });

@@ -10,7 +10,7 @@ import { notify, notifyError } from "../state/toast";
 import { truncate } from "../ui/text";
 import { isCurrent, openAndPlay } from "./playback";
 
-export interface Favorite {
+interface Favorite {
   id: string;
   at: number;
 }

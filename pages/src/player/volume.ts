@@ -2,7 +2,7 @@ import { createStore } from "zustand";
 import { clamp } from "../state/clamp";
 import { asRecord, readLocal, writeLocal } from "../state/storage";
 
-export interface Volume {
+interface Volume {
   level: number;
   muted: boolean;
 }

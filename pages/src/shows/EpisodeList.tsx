@@ -2,8 +2,8 @@ import type { ComponentProps } from "react";
 import type { Episode } from "../bridge/records";
 import { translate } from "../i18n/translate";
 import { EmptyState } from "../ui/EmptyState";
-import { Illustration } from "../ui/Illustration";
 import { Skeleton } from "../ui/Loading";
+import { NightNote } from "../ui/NightNote";
 import { groupByDate } from "./dateGroups";
 import { EpisodeRow } from "./EpisodeRow";
 import "./EpisodeList.css";
@@ -53,19 +53,12 @@ export function SkeletonRows() {
   );
 }
 
-const dawnHour = 5;
-
 /** An empty state that, in the small hours, also suggests going to bed. */
 export function EmptyList({ children, ...rest }: ComponentProps<typeof EmptyState>) {
   return (
     <EmptyState {...rest}>
       {children}
-      {new Date().getHours() < dawnHour && (
-        <small className="row muted">
-          <Illustration drawing="moon" width={32} />
-          {translate("夜深了，听完这期早点休息")}
-        </small>
-      )}
+      <NightNote />
     </EmptyState>
   );
 }

@@ -9,7 +9,7 @@ import { useSettled } from "../ui/useSettled";
 
 const typingPauseMs = 300;
 
-export interface DirectorySearch {
+interface DirectorySearch {
   /** Undefined for a link, an empty text and before the first answer. */
   results?: PodcastSearchResult[];
   /** The results, if any, are still those of an earlier text. */

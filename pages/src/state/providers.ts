@@ -3,7 +3,7 @@ import type { Provider } from "../bridge/records";
 import { deferText } from "../i18n/translate";
 
 /** "cli" is the group of the local agents, which are found on the machine and not listed here. */
-export type ProviderGroup = "relay" | "provider" | "local" | "cli";
+type ProviderGroup = "relay" | "provider" | "local" | "cli";
 
 export interface ProviderEntry extends Provider {
   name: string;

@@ -16,7 +16,7 @@ export function addDays(day: string, count: number): string {
 /** From 0 for Monday to 6 for Sunday. */
 export const weekdayOf = (day: string) => (dateOf(day).getDay() + 6) % 7;
 
-export const mondayOf = (day: string) => addDays(day, -weekdayOf(day));
+const mondayOf = (day: string) => addDays(day, -weekdayOf(day));
 
 /** The Mondays of the last weeks, ending with that of the current one. */
 export const lastMondays = (today: string, weeks: number) =>

@@ -6,7 +6,7 @@ import type { History } from "./history";
 import { best } from "./tally";
 import { cutTitle, dayText, durationText } from "./wording";
 
-export interface Fact {
+interface Fact {
   figure: string;
   line: string;
 }

@@ -97,7 +97,7 @@ export function useParagraphTranslations(text: string, enabled: boolean) {
 /** A person's name spelt out in ideographs is harder to recognise than the name itself. */
 const transliteratedName = /^[\u4e00-\u9fff]{1,8}(·[\u4e00-\u9fff]{1,8})+$/;
 
-export interface ShowNames {
+interface ShowNames {
   source: string;
   chinese?: string;
 }

@@ -1,13 +1,13 @@
-import { Moon, SlidersHorizontal } from "lucide-react";
+import { SlidersHorizontal } from "lucide-react";
 import { useState } from "react";
 import { translate } from "../../i18n/translate";
 import type { QuickPrompt } from "../../state/settings";
 import { Button } from "../../ui/Button";
 import { Illustration } from "../../ui/Illustration";
+import { NightNote } from "../../ui/NightNote";
 import { countUse, iconOf, mostUsedFirst, useEnabledPrompts } from "./quickPrompts";
 
 const promptsShown = 4;
-const dawnHour = 5;
 
 interface Props {
   hasTranscript: boolean;
@@ -55,11 +55,7 @@ export function StartBlock({ hasTranscript, canAsk, onAsk, onCustomise }: Props)
           {translate("自定义提示词和回答偏好")}
         </Button>
       </div>
-      {new Date().getHours() < dawnHour && (
-        <p className="row hint">
-          <Moon size={13} /> {translate("夜深了，听完这期早点休息")}
-        </p>
-      )}
+      <NightNote />
     </div>
   );
 }

@@ -20,9 +20,12 @@ export const answerAgain = (episode: Episode) => send(episode, (messages) => mes
 export const stopAnswer = (episodeId: string) => running.get(episodeId)?.abort();
 
 async function send(episode: Episode, historyFrom: (messages: ChatMessage[]) => ChatMessage[]) {
+  const isBusy = () => !conversationOf(episode.id).loaded || running.has(episode.id);
+  // While an answer runs a question is turned away, not told what is missing; and again after the wait.
+  if (isBusy()) return false;
   const provider = await chatPreconditions(episode);
-  const { messages, loaded } = conversationOf(episode.id);
-  if (!loaded || running.has(episode.id)) return false;
+  if (isBusy()) return false;
+  const { messages } = conversationOf(episode.id);
   receiveAnswer(episode, provider, historyFrom(messages));
   return true;
 }

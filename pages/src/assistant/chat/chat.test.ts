@@ -2,6 +2,7 @@ import { beforeEach, describe, expect, test } from "vitest";
 import { appStore, currentSettings } from "../../state/appStore";
 import type { AppSettings } from "../../state/settings";
 import { showTranscript } from "../../subtitles/transcriptStore";
+import { deferred } from "../../testing/deferred";
 import { installFakeTranscripts } from "../../testing/fakeTranscripts";
 import { anEpisode, aTranscript } from "../../testing/records";
 import { transcriptContext } from "../episodeRequest";
@@ -17,6 +18,7 @@ import {
 } from "./conversationStore";
 import { conversationAsMarkdown, markdownForm } from "./copying";
 import { modelChoices, searchChoices } from "./modelChoices";
+import { countUse, mostUsedFirst } from "./quickPrompts";
 
 const { shell, blobs } = installFakeTranscripts();
 
@@ -64,11 +66,21 @@ describe("asking", () => {
     expect(JSON.parse(String(blobs.get("chat"))).at(3)).toEqual({ ...answer("Hi"), model: "DeepSeek · big" });
   });
 
-  test("a missing key leaves the conversation as it was", async () => {
+  test("a missing key leaves the conversation as it was, and a running answer is not told of it", async () => {
     shell.answer("has_api_key", () => false);
     setMessages(episode.id, [question("Q"), answer("A")]);
     await expect(answerAgain(episode)).rejects.toThrow("「DeepSeek」的 API Key");
     expect(contents()).toEqual(["Q", "A"]);
+
+    const reply = deferred<string>();
+    shell.answer("has_api_key", () => true);
+    shell.answer("llm_chat", () => reply.promise);
+    await ask(episode, "Q2");
+    shell.answer("has_api_key", () => false);
+    await expect(ask(episode, "Q3")).resolves.toBe(false);
+    reply.resolve("A2");
+    await answered();
+    expect(contents()).toEqual(["Q", "A", "Q2", "A2"]);
   });
 
   test.each([
@@ -143,4 +155,12 @@ test("the picker offers the models that would answer, the chat provider's first"
   const names = (list: typeof choices) => list.map(({ provider, model }) => `${provider.id}/${model}`);
   expect(names(choices)).toEqual(["cli-codex/", "cli-codex/mini", "xai/grok-4.5", "xai/grok-4.3"]);
   expect(names(searchChoices(choices, "XAI  4.3"))).toEqual(["xai/grok-4.3"]);
+});
+
+test("the start list puts the prompts used most first, and ties keep their order", () => {
+  const prompts = ["a", "b", "c", "d"].map((id) => ({ id, title: id, body: id, enabled: true }));
+  localStorage.setItem("vorlane-prompt-use", JSON.stringify({ c: 2, b: "many" }));
+  for (const used of [prompts[1], prompts[3], prompts[3]]) if (used) countUse(used);
+  expect(mostUsedFirst(prompts).map(({ id }) => id)).toEqual(["c", "d", "b", "a"]);
+  expect(JSON.parse(localStorage.getItem("vorlane-prompt-use") ?? "")).toEqual({ b: 1, c: 2, d: 2 });
 });

@@ -21,7 +21,7 @@ test.each([
     '<ul class="timeline"><li class="ts-item"><stamp>0:05</stamp> a</li></ul><ul><li class="ts-item"><stamp>0:09</stamp> b</li><li>c</li></ul>',
   ],
   [
-    "| a | b |\n|:--|--:|\n| 1 | |",
+    "| a | b |\n|:--|--:|\n| 1 | |\n|",
     '<div class="prose-table"><table><thead><tr><th>a</th><th>b</th></tr></thead><tbody><tr><td>1</td><td></td></tr></tbody></table></div>',
   ],
   [

@@ -46,7 +46,7 @@ export function parseMarkdown(text: string): Block[] {
   /** The block of the line before, which a row or an item may continue. */
   let open: Block | undefined;
   for (const line of text.split("\n").map((each) => each.trim())) {
-    if (/^\|[ |:-]*\|$/.test(line)) continue;
+    if (/^\|(?:[ |:-]*\|)?$/.test(line)) continue;
     const block = line === "" ? undefined : parseBlock(line);
     if (block && open && extend(open, block)) continue;
     if (block) blocks.push(block);

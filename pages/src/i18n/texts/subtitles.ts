@@ -26,6 +26,8 @@ export default {
   翻译成中文: ["Translate into Chinese", "中国語に翻訳", "翻譯成中文"],
   用模型重译: ["Redo with AI", "モデルで再翻訳", "用模型重譯"],
   用模型重新翻译: ["Translate again with the model", "モデルで翻訳し直す", "用模型重新翻譯"],
+  "模型没有返回 JSON": ["The model returned no JSON", "モデルが JSON を返しませんでした", "模型沒有傳回 JSON"],
+  译文不完整: ["The translation is incomplete", "翻訳が不完全です", "譯文不完整"],
   "到最后一句了，耳朵辛苦了": [
     "That was the last line. Give your ears a rest",
     "最後の一文です。お疲れさまでした",

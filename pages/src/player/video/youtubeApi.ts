@@ -5,7 +5,7 @@ import { translate } from "../../i18n/translate";
 
 export const PlayerState = { unstarted: -1, ended: 0, playing: 1, paused: 2, buffering: 3, cued: 5 };
 
-export interface YoutubePlayer {
+interface YoutubePlayer {
   playVideo(): void;
   pauseVideo(): void;
   seekTo(seconds: number, allowSeekAhead: boolean): void;

@@ -3,7 +3,6 @@ import { useState } from "react";
 import { useStore } from "zustand";
 import { agentStore } from "../../assistant/models/agentStore";
 import { agents } from "../../assistant/models/agents";
-import { ProviderMark } from "../../assistant/models/ProviderMark";
 import { agentInstallPages } from "../../bridge/addresses";
 import { api } from "../../bridge/api";
 import { ignore } from "../../bridge/errors";
@@ -18,6 +17,7 @@ import { useBriefFlag } from "../../ui/useBriefFlag";
 import { AgentModels } from "./AgentModels";
 import { loginStates } from "./choices";
 import { DefaultModelButton } from "./DefaultModelButton";
+import { DetailHead } from "./DetailHead";
 import { ping, useTrial } from "./useTrial";
 
 interface Props {
@@ -50,16 +50,16 @@ function DetectedAgent({ kind, provider, detected }: Props & { detected?: LocalA
 
   return (
     <>
-      <header className="detail-head">
-        <ProviderMark provider={provider} size={36} />
-        <div>
-          <h3>
+      <DetailHead
+        provider={provider}
+        title={
+          <>
             {name}
             <span className={`badge tone-${loginStates[login].tone}`}>{translate(loginStates[login].text)}</span>
-          </h3>
-          <p className="hint">{joinFacts(translate(vendor), detected?.version)}</p>
-        </div>
-      </header>
+          </>
+        }
+        note={joinFacts(translate(vendor), detected?.version)}
+      />
       <p>{translate("用你自己的 {plan}，不需要 API Key。用量计入你的订阅额度。", { plan: translate(plan) })}</p>
       {login === "needsLogin" && <LoginCallout command={loginCommand} />}
       <div className="field">

@@ -1,6 +1,5 @@
 import { useState } from "react";
 import { KeyRow, useKeyDraft } from "../../assistant/models/KeyField";
-import { ProviderMark } from "../../assistant/models/ProviderMark";
 import { api } from "../../bridge/api";
 import { translate } from "../../i18n/translate";
 import { unique } from "../../state/lists";
@@ -13,6 +12,7 @@ import { truncate } from "../../ui/text";
 import { EndpointFields } from "../EndpointFields";
 import { saveProvider } from "./choices";
 import { DefaultModelButton } from "./DefaultModelButton";
+import { DetailHead } from "./DetailHead";
 import { ping, useTrial } from "./useTrial";
 
 const fetchedChips = 40;
@@ -37,19 +37,15 @@ export function ProviderEditor({ provider }: { provider: ProviderEntry }) {
 
   return (
     <>
-      <header className="detail-head">
-        <ProviderMark provider={provider} size={36} />
-        <div>
-          <h3>{translate(provider.name)}</h3>
-          <p className="hint">
-            {translate(
-              provider.needsKey
-                ? "用你自己的 API Key，按用量付费给服务商。Key 只存在本机钥匙串。"
-                : "在你电脑上运行的模型服务，不需要 Key。",
-            )}
-          </p>
-        </div>
-      </header>
+      <DetailHead
+        provider={provider}
+        title={translate(provider.name)}
+        note={translate(
+          provider.needsKey
+            ? "用你自己的 API Key，按用量付费给服务商。Key 只存在本机钥匙串。"
+            : "在你电脑上运行的模型服务，不需要 Key。",
+        )}
+      />
       {provider.needsKey && (
         <Field
           label="API Key"

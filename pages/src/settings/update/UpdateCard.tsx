@@ -18,7 +18,7 @@ export function UpdateCard() {
   if (!showsCard(update)) return null;
   const [title, note] = wording(update);
   return (
-    <div className="update-card" role="status">
+    <div className="update-card floating-card" role="status">
       <Logo size={34} />
       <div className="update-card-text">
         <strong>{title}</strong>

@@ -1,10 +1,10 @@
-import { translate, translateWithContext } from "../../i18n/translate";
+import { deferText, translate, translateWithContext } from "../../i18n/translate";
 import { fontById } from "../../poster/fonts";
 import { useApp } from "../../state/appStore";
 import { saveSettings } from "../../state/saveSettings";
 import type { AppSettings } from "../../state/settings";
 import { notifyError } from "../../state/toast";
-import { type Option, Segmented, Switch } from "../../ui/Choices";
+import { Segmented, Switch } from "../../ui/Choices";
 import type { Wording } from "../displayMode";
 import { useEntry } from "../transcriptStore";
 import { Caption } from "./Caption";
@@ -14,6 +14,22 @@ import "./ReadingPanel.css";
 const sample: Wording = {
   original: "The most important thing is to keep learning faster than the world changes.",
   translation: "最重要的是，学习的速度要比世界变化的速度更快。",
+};
+
+type Reading = ReturnType<typeof readingSettings>;
+type ChoiceKey = Exclude<keyof Reading, "audioNextLine">;
+
+const subtitleSizes = { s: deferText("小"), m: deferText("标准"), l: deferText("大"), xl: deferText("特大") };
+const labels: { [Key in ChoiceKey]: Record<Reading[Key], string> } = {
+  subtitleSize: subtitleSizes,
+  subtitleFont: {
+    system: deferText("系统字体"),
+    serif: fontById("serif").name,
+    kai: fontById("kai").name,
+    sans: fontById("sans").name,
+  },
+  subtitleLook: { box: deferText("半透明底"), outline: deferText("描边，无底") },
+  chatSize: { m: subtitleSizes.m, l: subtitleSizes.l },
 };
 
 const save = (patch: Partial<AppSettings>) => saveSettings(patch).catch(notifyError);
@@ -27,50 +43,16 @@ export function ReadingPanel() {
       <Preview look={reading.subtitleLook} />
       <section>
         <h3 className="section-title">{translate("字幕")}</h3>
-        <Choice
-          label={translate("字号")}
-          options={[
-            { value: "s", label: translate("小") },
-            { value: "m", label: translate("标准") },
-            { value: "l", label: translate("大") },
-            { value: "xl", label: translate("特大") },
-          ]}
-          value={reading.subtitleSize}
-          onChange={(subtitleSize) => save({ subtitleSize })}
-        />
-        <Choice
-          label={translate("字体")}
-          options={[
-            { value: "system", label: translate("系统字体") },
-            ...(["serif", "kai", "sans"] as const).map((value) => ({ value, label: translate(fontById(value).name) })),
-          ]}
-          value={reading.subtitleFont}
-          onChange={(subtitleFont) => save({ subtitleFont })}
-        />
-        <Choice
-          label={translate("视频上的字幕")}
-          options={[
-            { value: "box", label: translate("半透明底") },
-            { value: "outline", label: translate("描边，无底") },
-          ]}
-          value={reading.subtitleLook}
-          onChange={(subtitleLook) => save({ subtitleLook })}
-        />
+        <Choice label={translate("字号")} setting="subtitleSize" reading={reading} />
+        <Choice label={translate("字体")} setting="subtitleFont" reading={reading} />
+        <Choice label={translate("视频上的字幕")} setting="subtitleLook" reading={reading} />
         <Switch checked={reading.audioNextLine} onChange={(audioNextLine) => save({ audioNextLine })}>
           {translate("音频节目提前显示下一句")}
         </Switch>
       </section>
       <section>
         <h3 className="section-title">{translate("AI 问答与导读")}</h3>
-        <Choice
-          label={translate("字号")}
-          options={[
-            { value: "m", label: translate("标准") },
-            { value: "l", label: translate("大") },
-          ]}
-          value={reading.chatSize}
-          onChange={(chatSize) => save({ chatSize })}
-        />
+        <Choice label={translate("字号")} setting="chatSize" reading={reading} />
       </section>
       <section>
         <h3 className="section-title">{translateWithContext("heading", "播放")}</h3>
@@ -82,16 +64,17 @@ export function ReadingPanel() {
   );
 }
 
-function Choice<Value extends string>(props: {
-  label: string;
-  options: Option<Value>[];
-  value: Value;
-  onChange(value: NoInfer<Value>): void;
-}) {
+function Choice({ label, setting, reading }: { label: string; setting: ChoiceKey; reading: Reading }) {
+  const options = Object.entries<string>(labels[setting]).map(([value, text]) => ({ value, label: translate(text) }));
   return (
     <div className="reading-choice">
-      <span>{props.label}</span>
-      <Segmented {...props} />
+      <span>{label}</span>
+      <Segmented
+        label={label}
+        options={options}
+        value={reading[setting]}
+        onChange={(value) => save({ [setting]: value })}
+      />
     </div>
   );
 }

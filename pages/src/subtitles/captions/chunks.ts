@@ -63,7 +63,7 @@ export function chunkAt(text: string, share: number, script?: Script) {
   return chunks[chunkIndexAt(chunks, share)];
 }
 
-export interface CaptionRow extends Wording {
+interface CaptionRow extends Wording {
   /** Tells the row from every other of the episode. */
   key: string;
 }

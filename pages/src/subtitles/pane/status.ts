@@ -33,7 +33,7 @@ function engineLabel(engine = "") {
 
 export type StatusAction = "stop" | "settings" | "retry" | "resume" | "start" | "retranslate";
 
-export interface Status {
+interface Status {
   text: string;
   tooltip?: string;
   /** Given while the translation runs. */

@@ -10,6 +10,7 @@ import { notifyError } from "../../state/toast";
 import { Button } from "../../ui/Button";
 import { EmptyState } from "../../ui/EmptyState";
 import { formatSize } from "../../ui/format";
+import { NightNote } from "../../ui/NightNote";
 import { useEntry } from "../transcriptStore";
 import { EngineSelect } from "./EngineSelect";
 import {
@@ -108,7 +109,7 @@ function EngineSettings() {
           <EngineSelect id={selectId} onSelect={choose} />
         </div>
       )}
-      {!open && new Date().getHours() < 5 && <p className="generation-hint">{translate("夜深了，听完这期早点休息")}</p>}
+      {!open && <NightNote />}
     </>
   );
 }

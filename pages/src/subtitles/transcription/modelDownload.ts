@@ -1,6 +1,6 @@
 import { createStore, useStore } from "zustand";
 import { api } from "../../bridge/api";
-import { errorMessage, errorText, ignore } from "../../bridge/errors";
+import { errorMessage, errorText, ignore, isCancellation } from "../../bridge/errors";
 import { type Events, listenDuring } from "../../bridge/events";
 import type { AsrModelInfo } from "../../bridge/records";
 import { translate } from "../../i18n/translate";
@@ -23,8 +23,6 @@ export const downloadedShare = ({ received, total }: ModelProgress) => (total ? 
 
 export const modelBytes = ({ sizeMb }: AsrModelInfo) => sizeMb * 2 ** 20;
 
-const wasCancelled = (error: unknown) => errorText(error).includes("取消");
-
 function download(id: string, mirrorFirst: boolean) {
   modelStore.setState({ downloading: { id, received: 0, total: null } });
   return listenDuring(
@@ -38,11 +36,13 @@ export const modelDownload = {
   /** Whether the model arrived. A failure is shown here. */
   async start(id: string): Promise<boolean> {
     try {
-      await download(id, true).catch((error) => (wasCancelled(error) ? Promise.reject(error) : download(id, false)));
+      await download(id, true).catch((error) =>
+        isCancellation(errorText(error)) ? Promise.reject(error) : download(id, false),
+      );
       await reloadModels();
       return true;
     } catch (error) {
-      if (!wasCancelled(error)) notify(translate("模型下载失败：{error}", { error: errorMessage(error) }));
+      if (!isCancellation(errorText(error))) notify(translate("模型下载失败：{error}", { error: errorMessage(error) }));
       return false;
     } finally {
       modelStore.setState({ downloading: null });

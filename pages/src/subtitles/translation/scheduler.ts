@@ -20,7 +20,7 @@ export interface Job {
   onLines(lines: Lines): void;
 }
 
-export interface Outcome {
+interface Outcome {
   /** How many segments were given up. */
   failed: number;
   lastError?: string;

@@ -1,0 +1,10 @@
+# Renders the logo at the sizes that icon themes ask for. The window takes one of them, so that it needs no SVG reader.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(LOGO ${PROJECT_SOURCE_DIR}/assets/logo.svg)
+set(ICON_SIZES 32 128 256)
+foreach(size ${ICON_SIZES})
+  set(icon ${PROJECT_BINARY_DIR}/generated/icon-${size}.png)
+  add_custom_command(OUTPUT ${icon} COMMAND ${RSVG_CONVERT} --width ${size} --output ${icon} ${LOGO} DEPENDS ${LOGO})
+  list(APPEND ICONS ${icon})
+endforeach()
+set(WINDOW_ICON ${PROJECT_BINARY_DIR}/generated/icon-128.png)
