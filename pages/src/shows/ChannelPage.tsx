@@ -64,7 +64,9 @@ function ChannelHeader({ input, preview: { page, updating } }: { input: string; 
       fallbackCover={show?.cover}
       wide={!row?.cover && show?.kind === "youtube"}
       kind={
-        row?.deep ? translate("柏岩精读 · 中文标题、精读长文与原文文稿") : row?.by || show?.author || translate("频道")
+        row?.deep
+          ? translate("柏岩精读 · 中文标题、精读长文与原文文稿")
+          : (row && translate(row.by)) || show?.author || translate("频道")
       }
       name={row ? catalogueName(row) : (chinese ?? source)}
       originalTitle={row ? originalTitle(row) : chinese && show?.title}

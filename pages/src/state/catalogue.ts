@@ -30,7 +30,7 @@ export const catalogueName = (row: CatalogueRow) => (isChineseInterface() ? tran
 export const originalTitle = (row: CatalogueRow) =>
   isChineseInterface() && row.zh !== row.title ? row.title : undefined;
 
-export const catalogueSubline = (row: CatalogueRow) => originalTitle(row) ?? row.by;
+export const catalogueSubline = (row: CatalogueRow) => originalTitle(row) ?? translate(row.by);
 
 /** Lists look a row up for each of their hundreds of titles, so the names are indexed. The first row wins. */
 function finderOf(rows: CatalogueRow[], namesOf: (row: CatalogueRow) => (string | undefined)[]) {

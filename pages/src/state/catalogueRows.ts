@@ -292,7 +292,7 @@ export const publicRows: CatalogueRow[] = [
     id: "zhang-xiaojun",
     title: "张小珺Jùn｜商业访谈录",
     zh: deferText("张小珺商业访谈录"),
-    by: "张小珺",
+    by: deferText("张小珺"),
     intro: deferText("与科技和商业的关键人物做深度长谈"),
     input: "https://feed.xyzfm.space/dk4yh3pkpjp3",
     cover:
@@ -325,7 +325,7 @@ export const publicRows: CatalogueRow[] = [
     id: "late-talk",
     title: "晚点聊 LateTalk",
     zh: deferText("晚点聊"),
-    by: "晚点 LatePost",
+    by: deferText("晚点 LatePost"),
     intro: deferText("商业记者带来的一手科技访谈"),
     input: "https://www.xiaoyuzhoufm.com/podcast/61933ace1b4320461e91fd55",
     topics: ["中文播客", "AI 前沿", "科技评论"],
@@ -343,7 +343,7 @@ export const publicRows: CatalogueRow[] = [
     id: "forty-two",
     title: "42章经",
     zh: deferText("42章经"),
-    by: "曲凯",
+    by: deferText("曲凯"),
     intro: deferText("和聪明人聊创业、投资与认知"),
     input: "https://www.xiaoyuzhoufm.com/podcast/648b0b641c48983391a63f98",
     topics: ["中文播客", "创业投资"],
@@ -361,7 +361,7 @@ export const publicRows: CatalogueRow[] = [
     id: "luan-fan-shu",
     title: "乱翻书",
     zh: deferText("乱翻书"),
-    by: "潘乱",
+    by: deferText("潘乱"),
     intro: deferText("互联网亲历者的圆桌，复盘产品与公司"),
     input: "https://feed.xyzfm.space/yxuruh3f9mc4",
     cover:
@@ -372,7 +372,7 @@ export const publicRows: CatalogueRow[] = [
     id: "san-wu-huan",
     title: "三五环",
     zh: deferText("三五环"),
-    by: "刘飞",
+    by: deferText("刘飞"),
     intro: deferText("和从业者聊产品、行业与工作的选择"),
     input: "https://proxy.wavpub.com/35huan.xml",
     cover:
@@ -383,7 +383,7 @@ export const publicRows: CatalogueRow[] = [
     id: "ban-na-tie",
     title: "半拿铁 | 商业沉浮录",
     zh: deferText("半拿铁"),
-    by: "刘飞, 潇磊",
+    by: deferText("刘飞, 潇磊"),
     intro: deferText("像说书一样，讲商业世界的起起落落"),
     input: "https://proxy.wavpub.com/caffebreve.xml",
     cover:
@@ -394,7 +394,7 @@ export const publicRows: CatalogueRow[] = [
     id: "crazy-capital",
     title: "疯投圈",
     zh: deferText("疯投圈"),
-    by: "黄海, Rio",
+    by: deferText("黄海, Rio"),
     intro: deferText("用投资人的眼光，拆解消费与商业模式"),
     input: "https://crazy.capital/feed",
     cover:
@@ -405,7 +405,7 @@ export const publicRows: CatalogueRow[] = [
     id: "business-as-it-is",
     title: "商业就是这样",
     zh: deferText("商业就是这样"),
-    by: "Tiller, 约小亚",
+    by: deferText("Tiller, 约小亚"),
     intro: deferText("从身边的现象出发，讲明白商业常识"),
     input: "https://www.xiaoyuzhoufm.com/podcast/6022a180ef5fdaddc30bb101",
     cover:
@@ -416,7 +416,7 @@ export const publicRows: CatalogueRow[] = [
     id: "luo-yonghao",
     title: "罗永浩的十字路口",
     zh: deferText("罗永浩的十字路口"),
-    by: "罗永浩",
+    by: deferText("罗永浩"),
     intro: deferText("与时代浪潮中的人物，长谈人生的选择"),
     input: "https://feed.xyzfm.space/wmnkvmrpwuww",
     cover:
@@ -449,7 +449,7 @@ export const publicRows: CatalogueRow[] = [
     id: "zong-heng-si-hai",
     title: "纵横四海",
     zh: deferText("纵横四海"),
-    by: "携隐Melody",
+    by: deferText("携隐Melody"),
     intro: deferText("花几个小时，陪你把一本好书读透"),
     input: "https://www.ximalaya.com/album/67531569.xml",
     cover:
@@ -471,7 +471,7 @@ export const publicRows: CatalogueRow[] = [
     id: "sheng-dong-ji-xi",
     title: "声东击西",
     zh: deferText("声东击西"),
-    by: "徐涛",
+    by: deferText("徐涛"),
     intro: deferText("带着记者的好奇心，看不一样的世界"),
     input: "https://feeds.fireside.fm/shengdongjixi/rss",
     cover:
@@ -482,7 +482,7 @@ export const publicRows: CatalogueRow[] = [
     id: "wen-hua-you-xian",
     title: "文化有限",
     zh: deferText("文化有限"),
-    by: "杨大壹, 超哥, 星光",
+    by: deferText("杨大壹, 超哥, 星光"),
     intro: deferText("三个朋友，每周分享一本书或一部作品"),
     input: "https://s1.proxy.wavpub.com/weknownothing.xml",
     cover:

@@ -282,4 +282,17 @@ export default {
     "メディアで働く女性たちによるカルチャー対談",
     "女性媒體人主持的泛文化對談",
   ],
+  // The hosts of the Chinese shows, by the names that they go by.
+  张小珺: [null, null, "張小珺"],
+  "晚点 LatePost": [null, null, "晚點 LatePost"],
+  曲凯: [null, null, "曲凱"],
+  潘乱: [null, null, "潘亂"],
+  刘飞: [null, null, "劉飛"],
+  "刘飞, 潇磊": [null, null, "劉飛, 瀟磊"],
+  "黄海, Rio": [null, null, "黃海, Rio"],
+  "Tiller, 约小亚": [null, null, "Tiller, 約小亞"],
+  罗永浩: [null, null, "羅永浩"],
+  携隐Melody: [null, null, "攜隱Melody"],
+  徐涛: [null, null, "徐濤"],
+  "杨大壹, 超哥, 星光": [null, null, "楊大壹, 超哥, 星光"],
 } satisfies Texts;
