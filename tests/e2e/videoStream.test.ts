@@ -41,11 +41,15 @@ test.for([
     expect(stream.kind).toBe("hls");
     await app.run(async (url) => {
       const video = document.querySelector("video") as HTMLVideoElement;
-      const player = new (window as unknown as { Hls: typeof Hls }).Hls();
+      const { Hls: Player } = window as unknown as { Hls: typeof Hls };
+      const player = new Player();
       player.loadSource(url);
       player.attachMedia(video);
-      // As in the page's own player: told to play before it knows the media, WebKit can wait for good.
-      await new Promise((resolve) => video.addEventListener("loadedmetadata", resolve, { once: true }));
+      // The stream starts a little after 0, and hls.js would seek over that gap once playing; WebKit can wait for good
+      // on a seek that comes while it starts to play. So the picture is moved to its start first.
+      await new Promise((buffered) => player.once(Player.Events.FRAG_BUFFERED, buffered));
+      video.currentTime = video.buffered.start(0);
+      await new Promise((seeked) => video.addEventListener("seeked", seeked, { once: true }));
       await video.play();
     }, stream.url);
 
