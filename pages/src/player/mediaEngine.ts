@@ -56,7 +56,10 @@ export function attachMediaEngine(media: HTMLMediaElement, episode: Episode): ()
   }
 
   function position() {
-    const time = wantedPosition ?? resumePosition(positionOf(episode), media.duration);
+    // A stream whose data begins a little after 0 starts there. Otherwise hls.js would jump that gap once WebKit had
+    // begun to play, and a seek at that moment can stall WebKit for good.
+    const dataStart = media.buffered.length > 0 ? media.buffered.start(0) : 0;
+    const time = Math.max(wantedPosition ?? resumePosition(positionOf(episode), media.duration), dataStart);
     wantedPosition = undefined;
     setRate(currentSettings().playbackRate);
     if (time > 0) media.currentTime = time;

@@ -52,6 +52,15 @@ describe("the position", () => {
     expect(media).toMatchObject({ currentTime: expected, paused: false });
   });
 
+  test("of a stream whose data begins after 0 is where its data begins", () => {
+    const episode = anEpisode({ progress: 0 });
+    openAndPlay(episode);
+    const { media, send } = openEngine(episode);
+    Object.defineProperty(media, "buffered", { value: { length: 1, start: () => 0.12, end: () => 4 } });
+    send("loadedmetadata");
+    expect(media.currentTime).toBe(0.12);
+  });
+
   test("sought before the engine exists is kept exactly", () => {
     const episode = anEpisode({ progress: 900 });
     seekInEpisode(episode, 3);

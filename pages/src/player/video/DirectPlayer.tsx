@@ -63,4 +63,9 @@ async function feedStream(video: HTMLVideoElement, stream: StreamInfo, closed: A
   hls.on(Hls.Events.ERROR, (_, { fatal }) => fatal && onFailure());
   hls.loadSource(stream.url);
   hls.attachMedia(video);
+  // So that the engine finds where the stream's data begins.
+  await new Promise((buffered) => {
+    hls.once(Hls.Events.FRAG_BUFFERED, buffered);
+    closed.addEventListener("abort", buffered);
+  });
 }
