@@ -1,5 +1,9 @@
 #include "net/transfer.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace vorlane::net {
 namespace {
 
@@ -26,6 +30,13 @@ Kind kind_of(CURLcode code) {
     default:
       return Kind::transfer;
   }
+}
+
+/// The library sets when keep-alive probes start and how often they come, but not how many go unanswered.
+int limit_keep_alive_probes(void*, curl_socket_t socket, curlsocktype) {
+  constexpr int most_probes = 3;
+  setsockopt(socket, IPPROTO_TCP, TCP_KEEPCNT, &most_probes, sizeof most_probes);
+  return CURL_SOCKOPT_OK;
 }
 
 }  // namespace
@@ -58,6 +69,7 @@ void Transfer::set_common_options() {
   curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
   curl_easy_setopt(easy, CURLOPT_TCP_KEEPIDLE, 30L);
   curl_easy_setopt(easy, CURLOPT_TCP_KEEPINTVL, 15L);
+  curl_easy_setopt(easy, CURLOPT_SOCKOPTFUNCTION, limit_keep_alive_probes);
   // One turn of the library fills this up to a hundred times, all of which we hold in memory.
   curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 32L << 10);
   curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);

@@ -1,5 +1,12 @@
 #include "net/http_client.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <array>
+#include <filesystem>
+
 #include "platform/run_process.h"
 #include "support/checks.h"
 #include "support/stand_in.h"
@@ -9,6 +16,24 @@ namespace {
 
 using net::Method;
 using Then = StandIn::Then;
+
+/// The keep-alive settings of this process's connection to the port: first probe, interval and most probes.
+std::array<int, 3> keep_alive_towards(const std::string& port) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int socket = std::stoi(entry.path().filename());
+    sockaddr_in peer{};
+    socklen_t size = sizeof peer;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0 || peer.sin_family != AF_INET) continue;
+    if (ntohs(peer.sin_port) != std::stoi(port)) continue;
+    std::array<int, 3> settings{};
+    size = sizeof(int);
+    getsockopt(socket, IPPROTO_TCP, TCP_KEEPIDLE, &settings[0], &size);
+    getsockopt(socket, IPPROTO_TCP, TCP_KEEPINTVL, &settings[1], &size);
+    getsockopt(socket, IPPROTO_TCP, TCP_KEEPCNT, &settings[2], &size);
+    return settings;
+  }
+  return {};
+}
 
 class HttpClient : public testing::Test {
  protected:
@@ -71,6 +96,13 @@ TEST_F(HttpClient, StreamsABodyAsItArrivesUntilItIsCancelled) {
   cancel.cancel();
   EXPECT_THROW(response.next_chunk(), Cancelled);
   EXPECT_THROW(send({.url = "https://a.example/", .cancel = CancelFlag::after(100ms)}).bytes(), Cancelled);
+}
+
+TEST_F(HttpClient, GivesUpOnASilentConnectionAfterThreeProbes) {
+  outside.on("/", [&](auto&) { return net::ServerResponse{.body = outside.stream({"first"}, Then::hang)}; });
+  auto response = send({.url = "https://a.example/"});
+  EXPECT_EQ(response.next_chunk(), "first");
+  EXPECT_EQ(keep_alive_towards(outside.url().port), (std::array{30, 15, 3}));
 }
 
 TEST_F(HttpClient, ASilentServerRunsIntoEitherTimeLimit) {
