@@ -144,8 +144,11 @@ TEST_F(Subscribing, APreviewIsKeptWithoutSubscribing) {
     plant_blob(id, "fetched-at", stored);
     EXPECT_EQ(cached()["fetchedAt"], time);
   }
-  plant_blob(id, "show-json", R"({"id": "x"})");
-  EXPECT_EQ(cached(), nullptr);
+  const std::string stored = json_text(page["show"]);
+  for (const std::string& damaged : {std::string(R"({"id": "x"})"), R"({"title": "Other", )" + stored.substr(1)}) {
+    plant_blob(id, "show-json", damaged);
+    EXPECT_EQ(cached(), nullptr) << damaged;
+  }
 }
 
 TEST_F(Subscribing, SearchesTheDirectory) {
