@@ -14,6 +14,16 @@ namespace {
 constexpr std::string_view show_blob = "show-json";
 constexpr std::string_view time_blob = "fetched-at";
 
+/// None for a text that is no record of a show.
+std::optional<Show> read_stored_show(const std::string& text) {
+  return attempt([&] {
+    const Json json = parse_json(text);
+    // The parser keeps only one of two members of the same name.
+    if (json.is_object() && member_names(text).size() > json.size()) throw Error("a member given twice");
+    return Show::from_json(json);
+  });
+}
+
 }  // namespace
 
 void to_json(OrderedJson& json, const ShowPage& page) {
@@ -39,8 +49,7 @@ ShowPage preview_show(AppState& app, const media::YoutubePlayer& player, const s
 std::optional<ShowPage> cached_show(AppState& app, const std::string& input) {
   const std::string id = show_id_of(maker_feed_url(input).value_or(std::string(trim(input))));
   const auto db = app.db.lock();
-  const std::string stored = fetch_blob(*db, id, show_blob).value_or("");
-  const auto show = attempt([&] { return Show::from_json(parse_json(stored)); });
+  const auto show = read_stored_show(fetch_blob(*db, id, show_blob).value_or(""));
   if (!show) return std::nullopt;
 
   const int64_t fetched_at = parse_signed_number<int64_t>(fetch_blob(*db, id, time_blob).value_or("")).value_or(0);

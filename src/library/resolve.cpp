@@ -24,8 +24,14 @@ std::string address_of(std::string_view text) {
   return fmt::format("https://{}", text);
 }
 
+bool begins_a_character(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
 bool looks_like_feed(std::string_view page) {
-  const std::string_view head = trim(page).substr(0, sniffed_bytes);
+  std::string_view head = trim(page);
+  // A cut inside a character would leave no text, so then the whole page is looked at.
+  if (head.size() > sniffed_bytes && begins_a_character(head[sniffed_bytes])) head = head.substr(0, sniffed_bytes);
   return head.starts_with("<?xml") || contains(head, "<rss") || contains(head, "<feed");
 }
 

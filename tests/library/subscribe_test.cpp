@@ -89,6 +89,15 @@ TEST_F(Subscribing, DecodesAFeedByItsDeclaration) {
   EXPECT_EQ(call("refresh_show", {{"id", show["id"]}})["title"], "中文");
 }
 
+TEST_F(Subscribing, TakesAPageForAFeedByItsFirst800BytesUnlessTheyEndInsideACharacter) {
+  // The comment's opening and its letters fill 799 or 800 bytes; the character after them takes three.
+  const auto page = [](size_t letters) { return "<!--" + std::string(letters, 'a') + "文-->" + rss(item("a")); };
+  outside.serve("/split", page(795));
+  outside.serve("/whole", page(796));
+  EXPECT_EQ(episodes_of(subscribe("pod.example/split")).size(), 1);
+  EXPECT_THAT(refusal("pod.example/whole"), StartsWith("没有识别出订阅源"));
+}
+
 TEST_F(Subscribing, FilesAVideoOnItsOwnAndRemembersItsProgress) {
   outside.serve("/youtubei/v1/player",
                 R"({"videoDetails": {"author": "Ada", "lengthSeconds": "61", "shortDescription": "About"}})");
@@ -135,8 +144,11 @@ TEST_F(Subscribing, APreviewIsKeptWithoutSubscribing) {
     plant_blob(id, "fetched-at", stored);
     EXPECT_EQ(cached()["fetchedAt"], time);
   }
-  plant_blob(id, "show-json", R"({"id": "x"})");
-  EXPECT_EQ(cached(), nullptr);
+  const std::string stored = json_text(page["show"]);
+  for (const std::string& damaged : {std::string(R"({"id": "x"})"), R"({"title": "Other", )" + stored.substr(1)}) {
+    plant_blob(id, "show-json", damaged);
+    EXPECT_EQ(cached(), nullptr) << damaged;
+  }
 }
 
 TEST_F(Subscribing, SearchesTheDirectory) {
