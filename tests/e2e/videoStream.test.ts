@@ -45,11 +45,14 @@ test.for([
       const player = new Player();
       player.loadSource(url);
       player.attachMedia(video);
-      // The stream starts a little after 0, and hls.js would seek over that gap once playing; WebKit can wait for good
-      // on a seek that comes while it starts to play. So the picture is moved to its start first.
+      // A stream can start a little after 0, and hls.js would seek over that gap once playing; WebKit can wait for good
+      // on a seek that comes while it starts to play, and on one that goes nowhere. So only such a picture is moved,
+      // and before it plays.
       await new Promise((buffered) => player.once(Player.Events.FRAG_BUFFERED, buffered));
-      video.currentTime = video.buffered.start(0);
-      await new Promise((seeked) => video.addEventListener("seeked", seeked, { once: true }));
+      if (video.buffered.start(0) > video.currentTime) {
+        video.currentTime = video.buffered.start(0);
+        await new Promise((seeked) => video.addEventListener("seeked", seeked, { once: true }));
+      }
       await video.play();
     }, stream.url);
 
