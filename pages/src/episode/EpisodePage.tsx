@@ -15,7 +15,7 @@ import { ShowNotes } from "./ShowNotes";
 import { SidePanel } from "./SidePanel";
 import "./EpisodePage.css";
 
-export function EpisodePage({ id }: { id: string }) {
+export default function EpisodePage({ id }: { id: string }) {
   const episode = useAnswer(useCallback(() => fetchEpisode(id), [id]));
   return <Columns>{episode ? <OpenedEpisode episode={episode} /> : <EpisodeSkeleton />}</Columns>;
 }

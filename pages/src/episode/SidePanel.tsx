@@ -11,9 +11,9 @@ import { onDemand } from "../ui/onDemand";
 import { Splitter } from "../ui/Splitter";
 import "./SidePanel.css";
 
-const DeepReadPanel = onDemand(() => import("../assistant/deepRead/DeepReadPanel").then((module) => module.default));
-const GuidePanel = onDemand(() => import("../assistant/guide/GuidePanel").then((module) => module.default));
-const ChatPanel = onDemand(() => import("../assistant/chat/ChatPanel").then((module) => module.default));
+const DeepReadPanel = onDemand(() => import("../assistant/deepRead/DeepReadPanel"));
+const GuidePanel = onDemand(() => import("../assistant/guide/GuidePanel"));
+const ChatPanel = onDemand(() => import("../assistant/chat/ChatPanel"));
 
 type Tab = "transcript" | "deep" | "summary" | "chat";
 

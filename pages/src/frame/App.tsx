@@ -17,8 +17,8 @@ import { Frame, SidebarSplitter } from "./Frame";
 import { MainArea } from "./MainArea";
 import { confirmDrawn } from "./startUp";
 
-const SettingsDialog = onDemand(() => import("../settings/SettingsDialog").then((module) => module.default));
-const AddDialog = onDemand(() => import("../shows/adding/AddDialog").then((module) => module.AddDialog));
+const SettingsDialog = onDemand(() => import("../settings/SettingsDialog"));
+const AddDialog = onDemand(() => import("../shows/adding/AddDialog"));
 
 export function App() {
   const ready = useApp((state) => state.ready);

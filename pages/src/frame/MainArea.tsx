@@ -3,13 +3,13 @@ import { TopBar } from "../home/TopBar";
 import { useApp } from "../state/appStore";
 import { onDemand } from "../ui/onDemand";
 
-const StatsView = onDemand(() => import("../stats/StatsView").then((module) => module.default));
-const EpisodePage = onDemand(() => import("../episode/EpisodePage").then((module) => module.EpisodePage));
-const ShowPage = onDemand(() => import("../shows/ShowPage").then((module) => module.ShowPage));
-const ChannelPage = onDemand(() => import("../shows/ChannelPage").then((module) => module.ChannelPage));
-const DiscoverPage = onDemand(() => import("../shows/DiscoverPage").then((module) => module.DiscoverPage));
-const DownloadsPage = onDemand(() => import("../home/DownloadsPage").then((module) => module.DownloadsPage));
-const NextUpPage = onDemand(() => import("../home/NextUpPage").then((module) => module.NextUpPage));
+const StatsView = onDemand(() => import("../stats/StatsView"));
+const EpisodePage = onDemand(() => import("../episode/EpisodePage"));
+const ShowPage = onDemand(() => import("../shows/ShowPage"));
+const ChannelPage = onDemand(() => import("../shows/ChannelPage"));
+const DiscoverPage = onDemand(() => import("../shows/DiscoverPage"));
+const DownloadsPage = onDemand(() => import("../home/DownloadsPage"));
+const NextUpPage = onDemand(() => import("../home/NextUpPage"));
 
 export function MainArea() {
   const view = useApp((state) => state.view);

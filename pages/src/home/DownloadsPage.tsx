@@ -10,7 +10,7 @@ import { Button } from "../ui/Button";
 import { formatSize } from "../ui/format";
 import { useDownloadIds, useEpisodes } from "./useEpisodes";
 
-export function DownloadsPage() {
+export default function DownloadsPage() {
   const episodes = useEpisodes(useDownloadIds());
   const copies = Object.values(useStore(offlineStore, ({ saved }) => saved));
   const note =

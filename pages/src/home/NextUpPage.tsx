@@ -16,7 +16,7 @@ import "./NextUpPage.css";
 
 type Tab = "recent" | "favorites";
 
-export function NextUpPage() {
+export default function NextUpPage() {
   const ids = useFavoriteIds();
   const [tab, setTab] = useState<Tab>(ids.length > 0 && !appStore.getState().current ? "favorites" : "recent");
   return (

@@ -22,7 +22,7 @@ import { openSubscribed, useSubscribing } from "./subscribe";
 const longestDescription = 300;
 
 /** Any link as a show, to browse and play without subscribing. */
-export function ChannelPage({ input }: { input: string }) {
+export default function ChannelPage({ input }: { input: string }) {
   const [preview, setPreview] = useState<Preview>({});
   const [month, setMonth] = useState<string>();
   useEffect(() => void loadPreview(input, setPreview), [input]);

@@ -13,7 +13,7 @@ import "./DiscoverPage.css";
 
 const offeredCategories = categories.filter((category) => catalogue.some(({ topics }) => topics.includes(category)));
 
-export function DiscoverPage() {
+export default function DiscoverPage() {
   const isSubscribed = subscribedTest(useApp((state) => state.shows));
   const subscribing = useSubscribing(openSubscribed);
   const [chosen, setChosen] = useState<Category[]>([]);

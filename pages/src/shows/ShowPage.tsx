@@ -28,7 +28,7 @@ const filters = {
 
 type Filter = keyof typeof filters;
 
-export function ShowPage({ id }: { id: string }) {
+export default function ShowPage({ id }: { id: string }) {
   const show = useApp(({ shows }) => shows.find((each) => each.id === id));
   return <div className="page">{show && <SubscribedShow show={show} />}</div>;
 }

@@ -12,7 +12,7 @@ import "./AddDialog.css";
 
 const close = () => appStore.setState({ addOpen: false });
 
-export function AddDialog() {
+export default function AddDialog() {
   const [tab, setTab] = useState(appStore.getState().addTab ?? "search");
   const [failure, setFailure] = useState("");
   const { pending, start } = useSubscribing(
