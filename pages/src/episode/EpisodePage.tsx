@@ -52,7 +52,7 @@ function OpenedEpisode({ episode }: { episode: Episode }) {
           <ShowNotes episode={episode} served={served} />
         </article>
       </div>
-      <SidePanel episode={served} />
+      <SidePanel episode={episode} served={served} />
     </>
   );
 }

@@ -24,7 +24,13 @@ const allTabs = (): Option<Tab>[] => [
   { value: "chat", icon: MessageCircle, label: translate("问答"), title: translate("AI 问答") },
 ];
 
-export function SidePanel({ episode }: { episode: Episode }) {
+interface Props {
+  episode: Episode;
+  /** The episode as the player gets it, which the panels play. */
+  served: Episode;
+}
+
+export function SidePanel({ episode, served }: Props) {
   const open = useLayout((layout) => layout.panelOpen);
   const [tab, setTab] = useState<Tab>(episode.deep ? "deep" : "transcript");
   const [hasDeepRead, setHasDeepRead] = useState(episode.deep);
@@ -47,10 +53,10 @@ export function SidePanel({ episode }: { episode: Episode }) {
         </header>
         <div className="ep-panel-body" role="tabpanel" aria-label={tabs.find(({ value }) => value === tab)?.title}>
           <ErrorBoundary key={tab}>
-            {tab === "transcript" && <SubtitlePane episode={episode} />}
-            {tab === "deep" && <DeepReadPanel episode={episode} onMissing={dropDeepRead} />}
-            {tab === "summary" && <GuidePanel episode={episode} />}
-            {tab === "chat" && <ChatPanel episode={episode} />}
+            {tab === "transcript" && <SubtitlePane episode={served} />}
+            {tab === "deep" && <DeepReadPanel episode={served} onMissing={dropDeepRead} />}
+            {tab === "summary" && <GuidePanel episode={served} />}
+            {tab === "chat" && <ChatPanel episode={episode} served={served} />}
           </ErrorBoundary>
         </div>
       </aside>

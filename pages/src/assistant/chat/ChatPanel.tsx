@@ -19,7 +19,14 @@ import { StartBlock } from "./StartBlock";
 import { useStickToBottom } from "./useStickToBottom";
 import "./ChatPanel.css";
 
-export default function ChatPanel({ episode }: { episode: Episode }) {
+interface Props {
+  /** The episode as it is, whose video the copy forms link to. */
+  episode: Episode;
+  /** The episode as the player gets it, which a time stamp plays. */
+  served: Episode;
+}
+
+export default function ChatPanel({ episode, served }: Props) {
   const { id } = episode;
   const loaded = useConversation(id, (conversation) => conversation.loaded);
   const messages = useConversation(id, (conversation) => conversation.messages);
@@ -77,13 +84,14 @@ export default function ChatPanel({ episode }: { episode: Episode }) {
                 <Answer
                   key={index}
                   episode={episode}
+                  served={served}
                   index={index}
                   message={message}
                   onRetry={canAsk && index === messages.length - 1 ? retry : undefined}
                 />
               ),
             )}
-            <StreamingAnswer episode={episode} />
+            <StreamingAnswer served={served} />
           </div>
         </div>
         {!stuck && messages.length > 0 && (

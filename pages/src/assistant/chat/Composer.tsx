@@ -46,6 +46,11 @@ export function Composer({ ref, episode, hasModel, hasTranscript, answering, onS
     if (await onSend(draft)) setDraft((now) => now.replace(draft, ""));
   }
 
+  /** A prompt asks in place of the draft, which goes with it. */
+  async function sendPrompt(body: string) {
+    if (await onSend(body)) setDraft("");
+  }
+
   function sendOnEnter(event: KeyboardEvent) {
     if (event.key !== "Enter" || event.shiftKey || isComposing(event.nativeEvent)) return;
     event.preventDefault();
@@ -87,7 +92,7 @@ export function Composer({ ref, episode, hasModel, hasTranscript, answering, onS
                 key={prompt.id}
                 icon={iconOf(prompt)}
                 disabled={!canAsk || answering}
-                onSelect={() => onSend(prompt.body)}
+                onSelect={() => sendPrompt(prompt.body)}
               >
                 {prompt.title}
               </MenuItem>

@@ -38,18 +38,21 @@ export const Question = memo(({ episodeId, index, text, onEdit }: QuestionProps)
 });
 
 interface AnswerProps {
+  /** As it is, for the links of the copy forms. */
   episode: Episode;
+  /** As the player gets it, for the time stamps. */
+  served: Episode;
   index: number;
   message: ChatMessage;
   onRetry?(): void;
 }
 
-export const Answer = memo(({ episode, index, message: { content, model }, onRetry }: AnswerProps) => {
+export const Answer = memo(({ episode, served, index, message: { content, model }, onRetry }: AnswerProps) => {
   const { icon, copy } = useCopying();
   useLanguage();
   return (
     <div className="chat-answer">
-      <Markdown text={content} onSeek={(seconds) => seekInEpisode(episode, seconds)} />
+      <Markdown text={content} onSeek={(seconds) => seekInEpisode(served, seconds)} />
       <div className="message-actions">
         <IconButton
           small
@@ -76,13 +79,13 @@ export const Answer = memo(({ episode, index, message: { content, model }, onRet
   );
 });
 
-export function StreamingAnswer({ episode }: { episode: Episode }) {
-  const text = useConversation(episode.id, ({ streaming }) => streaming);
+export function StreamingAnswer({ served }: { served: Episode }) {
+  const text = useConversation(served.id, ({ streaming }) => streaming);
   if (text === null) return null;
   return (
     <div className="chat-answer streaming" aria-busy>
       {text ? (
-        <Markdown text={text} onSeek={(seconds) => seekInEpisode(episode, seconds)} />
+        <Markdown text={text} onSeek={(seconds) => seekInEpisode(served, seconds)} />
       ) : (
         <p className="row muted">
           <Spinner /> {translate("正在阅读文字稿…")}
