@@ -15,6 +15,7 @@ import {
   isCustomised,
   keysOf,
   restoreDefaults,
+  takeOver,
   unbind,
 } from "./bindings";
 import { displayCombination } from "./combinations";
@@ -29,8 +30,8 @@ interface Recording {
   key?: string;
 }
 
-interface Conflict {
-  action: ActionId;
+/** Taking the combination over replaces the key being recorded, so an action never gets a fourth. */
+interface Conflict extends Recording {
   combination: string;
   holder: ActionId | "reserved";
 }
@@ -53,7 +54,7 @@ export function ShortcutEditor() {
       return;
     }
     const holder = conflictOf(combination, action, bindings);
-    if (holder) setConflict({ action, combination, holder });
+    if (holder) setConflict({ action, key, combination, holder });
     else save(bind(bindings, action, combination, key));
   }
 
@@ -94,9 +95,7 @@ export function ShortcutEditor() {
         {conflict?.action === action && (
           <ConflictNote
             conflict={conflict}
-            onTake={(holder) =>
-              save(bind(unbind(bindings, holder, conflict.combination), action, conflict.combination))
-            }
+            onTake={(holder) => save(takeOver(bindings, holder, action, conflict.combination, conflict.key))}
             onClose={() => setConflict(undefined)}
           />
         )}

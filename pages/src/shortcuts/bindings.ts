@@ -78,6 +78,15 @@ export const unbind = (bindings: Bindings, action: ActionId, combination: string
   [action]: keysOf(action, bindings).filter((key) => key !== combination),
 });
 
+/** Moves the combination from the action that holds it to this one, in the place of the key `replaced`. */
+export const takeOver = (
+  bindings: Bindings,
+  holder: ActionId,
+  action: ActionId,
+  combination: string,
+  replaced?: string,
+): Bindings => bind(unbind(bindings, holder, combination), action, combination, replaced);
+
 export function restoreDefaults(bindings: Bindings, action: ActionId): Bindings {
   const { [action]: _, ...others } = bindings;
   return others;
