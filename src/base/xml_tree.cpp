@@ -1,13 +1,17 @@
 #include "base/xml_tree.h"
 
+#include <libxml/HTMLparser.h>
 #include <libxml/SAX2.h>
+#include <libxml/entities.h>
 #include <libxml/parser.h>
 
 #include <mutex>
 #include <optional>
+#include <unordered_set>
 
 #include "base/error.h"
 #include "base/text.h"
+#include "base/utf8.h"
 
 namespace vorlane {
 namespace {
@@ -58,7 +62,7 @@ class TreeBuilder {
     events.startDocument = xmlSAX2StartDocument;
     events.internalSubset = xmlSAX2InternalSubset;
     events.entityDecl = declare_entity;
-    events.getEntity = expand<xmlSAX2GetEntity>;
+    events.getEntity = expand<general_entity>;
     events.getParameterEntity = expand<xmlSAX2GetParameterEntity>;
     events.startElementNs = open_element;
     events.endElementNs = close_element;
@@ -108,11 +112,43 @@ class TreeBuilder {
                       nullptr, content != nullptr ? content : &nothing);
   }
 
+  static xmlEntity* general_entity(void* parser, const xmlChar* name) {
+    xmlEntity* const declared = xmlSAX2GetEntity(parser, name);
+    return declared != nullptr ? declared : of(parser).declare_html_entity(name);
+  }
+
+  /// Feeds use HTML's named references as if their document type declared them, which it does not: it is never
+  /// loaded. Only where the document's type leaves them undeclared rather than wrong, so that a document that is
+  /// not well-formed stays refused.
+  xmlEntity* declare_html_entity(const xmlChar* name) {
+    const xmlParserCtxt& parser = *parser_;
+    const bool may_be_declared_outside = parser.hasExternalSubset != 0 || parser.hasPErefs != 0;
+    if (parser.standalone == 1 || !may_be_declared_outside || parser.myDoc == nullptr ||
+        parser.myDoc->intSubset == nullptr) {
+      return nullptr;
+    }
+    const htmlEntityDesc* const known = htmlEntityLookup(name);
+    if (known == nullptr) return nullptr;
+    std::string character;
+    append_character(character, known->value);
+    // The document owns it from now on, and finds it itself at the next reference.
+    xmlEntity* const entity = xmlAddDocEntity(parser.myDoc, name, XML_INTERNAL_GENERAL_ENTITY, nullptr, nullptr,
+                                              reinterpret_cast<const xmlChar*>(character.c_str()));
+    html_entities_.insert(entity);
+    return entity;
+  }
+
+  size_t cost_of(const xmlEntity* entity) const {
+    if (entity == nullptr) return cost_of_reference;
+    // One of HTML's is a character, like a character reference, and refers to nothing that could multiply it.
+    return html_entities_.contains(entity) ? entity->length : cost_of_reference + entity->length;
+  }
+
   template <auto look_up>
   static xmlEntity* expand(void* parser, const xmlChar* name) {
     TreeBuilder& self = of(parser);
     xmlEntity* const entity = look_up(parser, name);
-    self.expanded_bytes_ += cost_of_reference + (entity != nullptr ? entity->length : 0);
+    self.expanded_bytes_ += self.cost_of(entity);
     if (self.expanded_bytes_ > most_expanded_bytes) self.fail("entities expand without bounds");
     if (!self.fault_) return entity;
     static_cast<xmlParserCtxt*>(parser)->wellFormed = 0;  // or the parser would look the entity up itself
@@ -165,6 +201,7 @@ class TreeBuilder {
   size_t nodes_ = 0;
   size_t doctype_bytes_ = 0;
   size_t expanded_bytes_ = 0;
+  std::unordered_set<const xmlEntity*> html_entities_;
 };
 
 }  // namespace

@@ -44,9 +44,30 @@ TEST(Xml, ResolvesNamespacesReferencesAndDeclaredEntities) {
   EXPECT_EQ(root.child("missing").child("p").attribute("id"), std::nullopt);
 }
 
+TEST(Xml, ReadsHtmlReferencesThatAnUnreadDocumentTypeWouldDeclare) {
+  const std::string netscape =
+      "<!DOCTYPE rss PUBLIC '-//Netscape Communications//DTD RSS 0.91//EN' "
+      "'http://my.netscape.com/publish/formats/rss-0.91.dtd'>";
+  const XmlDocument document(netscape +
+                             "<rss><p title='caf&eacute;&nbsp;&mdash;'>&laquo;&Eacute;t&eacute;&raquo;&nbsp;&amp;"
+                             "&hellip;&made-up;&eacute;</p></rss>");
+  EXPECT_EQ(document.root().child("p").text(), "«Été»\u00A0&…é");
+  EXPECT_EQ(document.root().child("p").attribute("title"), "café\u00A0—");
+
+  const XmlDocument declared("<!DOCTYPE a SYSTEM 'a.dtd' [<!ENTITY nbsp '_'><!ENTITY both '&nbsp;&copy;'>]><a>&both;</a>");
+  EXPECT_EQ(declared.root().text(), "_©");
+
+  // Each stands for one character, so a page of them is not taken for entities that multiply.
+  std::string many = netscape + "<rss>";
+  for (int count = 0; count < 200'000; ++count) many += "&nbsp;";
+  EXPECT_EQ(XmlDocument(many + "</rss>").root().text().size(), 400'000);
+}
+
 TEST(Xml, NamesThePlaceOfAFault) {
   EXPECT_THAT(fault_of("<a>\n<b></a>"), testing::ContainsRegex("mismatch.* at 2:[0-9]+$"));
-  for (const char* text : {"", "<a>", "<a>&nbsp;</a>", "<a><n:b/></a>", "<a/><a/>", "<a>\x01</a>"}) {
+  for (const char* text : {"", "<a>", "<a>&nbsp;</a>", "<!DOCTYPE a [<!ENTITY b 'c'>]><a>&nbsp;</a>",
+                           "<?xml version='1.0' standalone='yes'?><!DOCTYPE a SYSTEM 'a.dtd'><a>&nbsp;</a>",
+                           "<a><n:b/></a>", "<a/><a/>", "<a>\x01</a>"}) {
     EXPECT_THAT(fault_of(text), HasSubstr(" at 1:")) << text;
   }
 }
