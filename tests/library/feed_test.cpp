@@ -34,6 +34,22 @@ TEST(Rss, ReadsAShowAndItsItems) {
     "link": "https://pod.example/1", "published": 1136214245000, "duration": 2730, "cover": "1.png", "notes": "<p>long</p>"})"));
 }
 
+TEST(Rss, ReadsTheHtmlReferencesOfAnOldNetscapeFeed) {
+  const library::Feed feed = library::parse_feed_xml(R"(<?xml version="1.0" encoding="ISO-8859-1"?>
+<!DOCTYPE rss PUBLIC "-//Netscape Communications//DTD RSS 0.91//EN"
+ "http://my.netscape.com/publish/formats/rss-0.91.dtd">
+<rss version="0.91"><channel><title>Caf&eacute;&nbsp;Radio</title>
+<description>&laquo;Le&nbsp;monde&raquo; &mdash; en&nbsp;direct</description>
+<item><title>&Eacute;t&eacute;</title><link>https://radio.example/ete?a=1&amp;b=&eacute;</link>
+<enclosure url="https://cdn.example/&eacute;t&eacute;.mp3"/><pubDate>Sun, 12 August 2012 10:00:00 EST</pubDate>
+<description>Bient&ocirc;t&hellip;</description></item></channel></rss>)",
+                                                     address);
+  EXPECT_THAT(json_of(feed.show), HasMembers(R"({"title": "Café\u00a0Radio",
+    "description": "«Le\u00a0monde» — en\u00a0direct"})"));
+  EXPECT_THAT(json_of(feed.episodes), ElementsAre(HasMembers(R"({"title": "Été", "link": "https://radio.example/ete?a=1&b=é",
+    "audioUrl": "https://cdn.example/été.mp3", "notes": "Bientôt…", "published": 1344783600000})")));
+}
+
 TEST(Rss, KeepsVideoItemsApartAndDropsWhatCannotBePlayed) {
   const Json items = items_of(
       "<item><link>https://www.youtube.com/watch?t=1&amp;v=aaaaaaaaaaa</link></item>"
@@ -106,6 +122,35 @@ TEST(FeedDates, ReadsBothStandardFormsAndNothingImpossible) {
       {"2006-02-30T15:04:05Z", {}},
       {"2006-01-02T24:04:05Z", {}},
       {"", {}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(library::parse_pub_date(text), expected) << text;
+}
+
+TEST(FeedDates, ReadsTheLooserFormsThatFeedsWrite) {
+  constexpr int64_t ten = 1'344'765'600'000;  // 2012-08-12 10:00 UTC
+  constexpr int64_t hour = 3'600'000;
+  const std::pair<const char*, std::optional<int64_t>> cases[] = {
+      {"Sun, 12 August 2012 10:00:00 EST", ten + 5 * hour},
+      {"Tue 11 Jan 2011 01:30:00 GMT", 1'294'709'400'000},
+      {"Sunday,, 12  Aug, 2012 10:00 ut", ten},
+      {"Thurs, 2 Sept 21 9:05 PDT", 1'630'598'700'000},
+      {"12 Aug 2012 10:00:00 AKDT", ten + 8 * hour},
+      {"12 Aug 2012 10:00 NST", ten + 7 * hour / 2},
+      {"12 Aug 2012 10:00:00 +08:00", ten - 8 * hour},
+      {"12 Aug 2012 10:00:00Z", ten},
+      {"2012-08-12", ten + 2 * hour},
+      {"2012-08-12T10:00Z", ten},
+      {"2012-08-12 18:00:00 +0800", ten},
+      {"2012-08-12t10:00:00.25 GMT", ten + 250},
+      {"Funday 12 August 2012 10:00 GMT", {}},
+      {"12 Ju 2012 10:00 GMT", {}},
+      {"12 August 2012", {}},
+      {"12 August 2012 10:00 CEST", {}},
+      {"12 August 2012 10:00 A", {}},
+      {"12 August 2012 25:00 GMT", {}},
+      {"12 August 2012 10:00 +2400", {}},
+      {"2012-08-12T10:00", {}},
+      {"2012-13-12", {}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(library::parse_pub_date(text), expected) << text;
 }

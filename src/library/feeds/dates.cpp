@@ -16,6 +16,11 @@ using namespace std::chrono;
 
 constexpr std::array<std::string_view, 12> month_names = {"jan", "feb", "mar", "apr", "may", "jun",
                                                           "jul", "aug", "sep", "oct", "nov", "dec"};
+constexpr std::array<std::string_view, 12> full_month_names = {
+    "january", "february", "march", "april", "may", "june", "july", "august", "september", "october", "november",
+    "december"};
+constexpr std::array<std::string_view, 7> weekday_names = {"monday", "tuesday",  "wednesday", "thursday",
+                                                           "friday", "saturday", "sunday"};
 constexpr std::pair<std::string_view, hours> named_zones[] = {
     {"ut", 0h},   {"utc", 0h},  {"gmt", 0h},  {"est", -5h}, {"edt", -4h}, {"cst", -6h},
     {"cdt", -5h}, {"mst", -7h}, {"mdt", -6h}, {"pst", -8h}, {"pdt", -7h},
@@ -84,10 +89,67 @@ std::optional<int64_t> parse_rfc_3339(std::string_view text) {
                      number_of(parts[5]), number_of(parts[6]), number_of(thousandths), zone_offset(parts[8])});
 }
 
+/// Zones that feeds write and RFC 2822 does not name: the rest of North America's, and Z.
+constexpr std::pair<std::string_view, minutes> other_zones[] = {
+    {"z", 0min},    {"ast", -4h},   {"adt", -3h},   {"akst", -9h},          {"akdt", -8h},
+    {"hst", -10h}, {"hdt", -9h}, {"nst", -3h - 30min}, {"ndt", -2h - 30min},
+};
+
+/// A name written whole or cut to three letters or more, as "aug", "sept" and "august" are: its place in the list.
+std::optional<int> place_of_name(std::string_view word, const auto& names) {
+  if (word.size() < 3) return std::nullopt;
+  const auto found = std::ranges::find_if(names, [&](std::string_view name) { return name.starts_with(word); });
+  return found == names.end() ? std::nullopt : std::optional(static_cast<int>(found - names.begin()));
+}
+
+/// Of the zones that RFC 2822 names only those that are not military letters, and the others feeds use.
+std::optional<minutes> loose_zone_offset(std::string_view zone) {
+  if (zone.size() == 1 && zone != "z") return std::nullopt;
+  for (const auto& [known, offset] : other_zones) {
+    if (zone == known) return offset;
+  }
+  return zone_offset(zone);
+}
+
+/// "Sun 12 August 2012 10:00 EST": a day, month and year in words, as feeds write them beside the standard.
+std::optional<int64_t> parse_loose_day_first(std::string_view text) {
+  static const Pattern form(R"(^(?:([a-z]+) )?(\d\d?) ([a-z]+) (\d\d|\d{4}) (\d\d?):(\d\d)(?::(\d\d))? ?)"
+                            R"(([a-z]{1,4}|[+-]\d\d:?\d\d)$)");
+  const auto found = form.find(text);
+  if (!found) return std::nullopt;
+  const Pattern::Match& parts = *found;
+  const auto month = place_of_name(parts[3], full_month_names);
+  if (!month || (!parts[1].empty() && !place_of_name(parts[1], weekday_names))) return std::nullopt;
+  return instant_of({full_year(parts[4]), *month + 1, number_of(parts[2]), number_of(parts[5]), number_of(parts[6]),
+                     number_of(parts[7]), 0, loose_zone_offset(parts[8])});
+}
+
+/// "2012-08-12", "2012-08-12 10:00 +0800". A time without a zone could be any of a day's instants, so is none.
+std::optional<int64_t> parse_loose_iso_8601(std::string_view text) {
+  static const Pattern form(R"(^(\d{4})-(\d\d)-(\d\d)(?:[t ](\d\d):(\d\d)(?::(\d\d)(?:\.(\d+))?)? ?)"
+                            R"((z|[+-]\d\d:?\d\d|[a-z]{2,4}))?$)");
+  const auto found = form.find(text);
+  if (!found) return std::nullopt;
+  const Pattern::Match& parts = *found;
+  if (parts[4].empty()) return parse_day_as_noon(text);
+  std::string thousandths(parts[7]);
+  thousandths.resize(3, '0');
+  return instant_of({number_of(parts[1]), number_of(parts[2]), number_of(parts[3]), number_of(parts[4]),
+                     number_of(parts[5]), number_of(parts[6]), number_of(thousandths), loose_zone_offset(parts[8])});
+}
+
+/// Read only where the standard forms fail, so that what they read keeps its instant.
+std::optional<int64_t> parse_loose_date(std::string_view text) {
+  // Commas and spaces are often missing or doubled.
+  const std::string words = collapse_white_space(replace_all(to_ascii_lower(text), ",", " "));
+  return first_of(parse_loose_day_first(words), parse_loose_iso_8601(words));
+}
+
 }  // namespace
 
 std::optional<int64_t> parse_pub_date(std::string_view text) {
-  return first_of(parse_rfc_2822(trim(text)), parse_rfc_3339(trim(text)));
+  const auto standard = first_of(parse_rfc_2822(trim(text)), parse_rfc_3339(trim(text)));
+  return standard ? standard : parse_loose_date(text);
 }
 
 std::optional<int64_t> parse_day_as_noon(std::string_view text) {
