@@ -23,9 +23,8 @@ void ChatStreamState::read(std::string_view chunk) {
 }
 
 std::string ChatStreamState::finish() {
-  lines_.finish();
-  read_lines();
-  if (!saw_data_) take(events_.read_document(other_lines_));
+  // A last line without its line end may have been cut short, so it counts only as the end of a plain document.
+  if (!saw_data_) take(events_.read_document(other_lines_ + lines_.unfinished_line()));
   append(filter_.finish());
   return final_answer(answer_, saw_reasoning_ || filter_.saw_thinking(), truncated_);
 }

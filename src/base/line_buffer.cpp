@@ -29,4 +29,8 @@ std::optional<std::string> LineBuffer::next_line() {
   return to_valid_utf8(std::move(line));
 }
 
+std::string LineBuffer::unfinished_line() const {
+  return to_valid_utf8(bytes_.substr(line_start_));
+}
+
 }  // namespace vorlane

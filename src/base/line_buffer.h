@@ -16,6 +16,8 @@ class LineBuffer {
   void finish();
   /// The next complete line. Throws when an unfinished one has grown beyond the limit.
   std::optional<std::string> next_line();
+  /// The bytes after the last line end, as valid UTF-8, once every complete line has been taken.
+  std::string unfinished_line() const;
 
  private:
   size_t longest_line_;

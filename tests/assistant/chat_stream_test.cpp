@@ -58,7 +58,7 @@ TEST(ChatStream, ReadsOpenAiEventsHoweverTheyAreCut) {
           {": hi\r\nevent: x\r\ndata: {oops\r\ndata:{\"choices\":[{\"delta\":{\"content\":\"a\xff\"}}]}\r\n",
            {"a\uFFFD", {"a\uFFFD"}}},
           {deltas({"a"}) + data("[DONE]") + deltas({"b"}), {"a", {"a"}}},
-          {deltas({"a"}) + R"(data: {"choices":[{"delta":{"content":"end"}}]})", {"aend", {"a", "end"}}},
+          {deltas({"a"}) + R"(data: {"choices":[{"delta":{"content":"end"}}]})", {"a", {"a"}}},
           {data(R"({"choices":[{"delta":{"content":[{"type":"text","text":"a"},{"type":"image","text":"x"},)"
                 R"({"type":"output_text","text":"b"},{"text":"c"},"d"]}}]})"),
            {"abc", {"abc"}}},
@@ -95,6 +95,7 @@ TEST(ChatStream, ReadsOneDocumentFromAServerThatDoesNotStream) {
           {R"({"content":[],"stop_reason":"max_tokens"})", {only_thinking}},
           {R"({"error":{"message":"no"}})", {"模型服务出错：no"}},
           {"<html>", {"模型没有返回内容"}},
+          {R"(data: {"choices":[{"delta":{"content":"cut"}}]})", {"模型没有返回内容"}},
       });
 }
 
