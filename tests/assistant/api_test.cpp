@@ -96,7 +96,10 @@ TEST_F(Api, ExplainsARefusalAndNeverQuotesTheKey) {
       {404, R"({"error":"gone","message":"x"})", "模型或地址不存在：gone"},
       {429, R"({"error":{},"message":"slow"})", "请求太频繁或额度不足：slow"},
       {503, page + key + "tail", "模型服务出错（503）：" + page + "***t"},
-      {200, R"(data: {"error":{"message":"sk-0123456789 expired"}})" "\n", "模型服务出错：*** expired"},
+      {200,
+       R"(data: {"error":{"message":"sk-0123456789 expired"}})"
+       "\n",
+       "模型服务出错：*** expired"},
   };
   for (const auto& [status, body, expected] : cases) {
     outside.serve(chat_route, body, status);

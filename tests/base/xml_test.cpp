@@ -54,7 +54,8 @@ TEST(Xml, ReadsHtmlReferencesThatAnUnreadDocumentTypeWouldDeclare) {
   EXPECT_EQ(document.root().child("p").text(), "«Été»\u00A0&…é");
   EXPECT_EQ(document.root().child("p").attribute("title"), "café\u00A0—");
 
-  const XmlDocument declared("<!DOCTYPE a SYSTEM 'a.dtd' [<!ENTITY nbsp '_'><!ENTITY both '&nbsp;&copy;'>]><a>&both;</a>");
+  const XmlDocument declared(
+      "<!DOCTYPE a SYSTEM 'a.dtd' [<!ENTITY nbsp '_'><!ENTITY both '&nbsp;&copy;'>]><a>&both;</a>");
   EXPECT_EQ(declared.root().text(), "_©");
 
   // Each stands for one character, so a page of them is not taken for entities that multiply.

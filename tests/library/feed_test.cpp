@@ -46,7 +46,8 @@ TEST(Rss, ReadsTheHtmlReferencesOfAnOldNetscapeFeed) {
                                                      address);
   EXPECT_THAT(json_of(feed.show), HasMembers(R"({"title": "Café\u00a0Radio",
     "description": "«Le\u00a0monde» — en\u00a0direct"})"));
-  EXPECT_THAT(json_of(feed.episodes), ElementsAre(HasMembers(R"({"title": "Été", "link": "https://radio.example/ete?a=1&b=é",
+  EXPECT_THAT(json_of(feed.episodes),
+              ElementsAre(HasMembers(R"({"title": "Été", "link": "https://radio.example/ete?a=1&b=é",
     "audioUrl": "https://cdn.example/été.mp3", "notes": "Bientôt…", "published": 1344783600000})")));
 }
 

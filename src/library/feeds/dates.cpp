@@ -16,9 +16,9 @@ using namespace std::chrono;
 
 constexpr std::array<std::string_view, 12> month_names = {"jan", "feb", "mar", "apr", "may", "jun",
                                                           "jul", "aug", "sep", "oct", "nov", "dec"};
-constexpr std::array<std::string_view, 12> full_month_names = {
-    "january", "february", "march", "april", "may", "june", "july", "august", "september", "october", "november",
-    "december"};
+constexpr std::array<std::string_view, 12> full_month_names = {"january",   "february", "march",    "april",
+                                                               "may",       "june",     "july",     "august",
+                                                               "september", "october",  "november", "december"};
 constexpr std::array<std::string_view, 7> weekday_names = {"monday", "tuesday",  "wednesday", "thursday",
                                                            "friday", "saturday", "sunday"};
 constexpr std::pair<std::string_view, hours> named_zones[] = {
@@ -91,7 +91,7 @@ std::optional<int64_t> parse_rfc_3339(std::string_view text) {
 
 /// Zones that feeds write and RFC 2822 does not name: the rest of North America's, and Z.
 constexpr std::pair<std::string_view, minutes> other_zones[] = {
-    {"z", 0min},    {"ast", -4h},   {"adt", -3h},   {"akst", -9h},          {"akdt", -8h},
+    {"z", 0min},   {"ast", -4h}, {"adt", -3h},         {"akst", -9h},        {"akdt", -8h},
     {"hst", -10h}, {"hdt", -9h}, {"nst", -3h - 30min}, {"ndt", -2h - 30min},
 };
 
