@@ -78,15 +78,19 @@ std::optional<int64_t> parse_rfc_2822(std::string_view text) {
                      number_of(parts[5]), number_of(parts[6]), 0, zone_offset(parts[7])});
 }
 
+/// Of the groups year, month, day, hour, minute, second and fraction of a second, in this order.
+DateTime iso_date_time(const Pattern::Match& parts, std::optional<minutes> offset) {
+  std::string thousandths(parts[7]);
+  thousandths.resize(3, '0');
+  return {number_of(parts[1]), number_of(parts[2]), number_of(parts[3]),    number_of(parts[4]),
+          number_of(parts[5]), number_of(parts[6]), number_of(thousandths), offset};
+}
+
 std::optional<int64_t> parse_rfc_3339(std::string_view text) {
   static const Pattern form(R"(^(\d{4})-(\d\d)-(\d\d)[Tt ](\d\d):(\d\d):(\d\d)(?:\.(\d+))?([Zz]|[+-]\d\d:\d\d)$)");
   const auto found = form.find(text);
   if (!found) return std::nullopt;
-  const Pattern::Match& parts = *found;
-  std::string thousandths(parts[7]);
-  thousandths.resize(3, '0');
-  return instant_of({number_of(parts[1]), number_of(parts[2]), number_of(parts[3]), number_of(parts[4]),
-                     number_of(parts[5]), number_of(parts[6]), number_of(thousandths), zone_offset(parts[8])});
+  return instant_of(iso_date_time(*found, zone_offset((*found)[8])));
 }
 
 /// Zones that feeds write and RFC 2822 does not name: the rest of North America's, and Z.
@@ -130,12 +134,8 @@ std::optional<int64_t> parse_loose_iso_8601(std::string_view text) {
                             R"((z|[+-]\d\d:?\d\d|[a-z]{2,4}))?$)");
   const auto found = form.find(text);
   if (!found) return std::nullopt;
-  const Pattern::Match& parts = *found;
-  if (parts[4].empty()) return parse_day_as_noon(text);
-  std::string thousandths(parts[7]);
-  thousandths.resize(3, '0');
-  return instant_of({number_of(parts[1]), number_of(parts[2]), number_of(parts[3]), number_of(parts[4]),
-                     number_of(parts[5]), number_of(parts[6]), number_of(thousandths), loose_zone_offset(parts[8])});
+  if ((*found)[4].empty()) return parse_day_as_noon(text);
+  return instant_of(iso_date_time(*found, loose_zone_offset((*found)[8])));
 }
 
 /// Read only where the standard forms fail, so that what they read keeps its instant.
