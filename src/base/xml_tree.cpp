@@ -117,9 +117,8 @@ class TreeBuilder {
     return declared != nullptr ? declared : of(parser).declare_html_entity(name);
   }
 
-  /// Feeds use HTML's named references as if their document type declared them, which it does not: it is never
-  /// loaded. Only where the document's type leaves them undeclared rather than wrong, so that a document that is
-  /// not well-formed stays refused.
+  /// Feeds use HTML's named references as if the outside document type that they name declared them; it is never
+  /// loaded. Only where XML lets a reference go undeclared, so that a document that is not well-formed stays refused.
   xmlEntity* declare_html_entity(const xmlChar* name) {
     const xmlParserCtxt& parser = *parser_;
     const bool may_be_declared_outside = parser.hasExternalSubset != 0 || parser.hasPErefs != 0;
