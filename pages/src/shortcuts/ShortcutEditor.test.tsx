@@ -9,10 +9,10 @@ vi.stubGlobal("IS_REACT_ACT_ENVIRONMENT", true);
 installFakeShell();
 
 test.for([
-  ["in place of the key being recorded anew", "X", { mute: ["M", "K", "Y"], playPause: ["Space"] }],
-  ["as an additional key", undefined, { mute: ["M", "X", "K"], playPause: ["Space"] }],
-] as const)("a key taken over from another action goes %s, and no action gets a fourth", async ([, edited, after]) => {
-  const mute = edited ? ["M", "X", "Y"] : ["M", "X"];
+  ["after the others while recording an additional key", ["M", "X"], undefined, ["M", "X", "K"]],
+  ["after the others while there is room", ["M", "X"], "X", ["M", "X", "K"]],
+  ["in place of the key being recorded where there is none", ["M", "X", "Y"], "X", ["M", "K", "Y"]],
+] as const)("a key taken over from another action goes %s, so none gets a fourth", async ([, mute, edited, after]) => {
   appStore.setState({ settings: { ...currentSettings(), shortcuts: { mute } } });
   const place = document.createElement("div");
   document.body.append(place);
@@ -31,7 +31,7 @@ test.for([
   await act(async () => void window.dispatchEvent(new KeyboardEvent("keydown", { key: "k", code: "KeyK" })));
   expect(place.textContent).toContain("K 已经用于「播放 / 暂停」");
   await click(buttons().find((button) => button.textContent === "改给这里用"));
-  expect(currentSettings().shortcuts).toEqual(after);
+  expect(currentSettings().shortcuts).toEqual({ mute: after, playPause: ["Space"] });
 
   await act(async () => root.unmount());
   place.remove();

@@ -14,6 +14,7 @@ import {
   conflictOf,
   isCustomised,
   keysOf,
+  mostKeys,
   restoreDefaults,
   takeOver,
   unbind,
@@ -22,15 +23,13 @@ import { displayCombination } from "./combinations";
 import { Recorder } from "./Recorder";
 import { ShortcutGroups } from "./ShortcutGroups";
 
-const mostKeys = 3;
-
 /** The key of an action that is being recorded anew; without `key`, an additional one. */
 interface Recording {
   action: ActionId;
   key?: string;
 }
 
-/** Taking the combination over replaces the key being recorded, so an action never gets a fourth. */
+/** Taking the combination over may replace the key being recorded, so that the action gets no fourth. */
 interface Conflict extends Recording {
   combination: string;
   holder: ActionId | "reserved";

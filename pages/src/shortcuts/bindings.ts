@@ -78,14 +78,23 @@ export const unbind = (bindings: Bindings, action: ActionId, combination: string
   [action]: keysOf(action, bindings).filter((key) => key !== combination),
 });
 
-/** Moves the combination from the action that holds it to this one, in the place of the key `replaced`. */
-export const takeOver = (
+export const mostKeys = 3;
+
+/**
+ * Moves the combination from the action that holds it to the end of this one's keys, or, where this one has
+ * no room left, into the place of the key `replaced` that was being recorded anew.
+ */
+export function takeOver(
   bindings: Bindings,
   holder: ActionId,
   action: ActionId,
   combination: string,
   replaced?: string,
-): Bindings => bind(unbind(bindings, holder, combination), action, combination, replaced);
+): Bindings {
+  const freed = unbind(bindings, holder, combination);
+  const isFull = keysOf(action, freed).length >= mostKeys;
+  return bind(freed, action, combination, isFull ? replaced : undefined);
+}
 
 export function restoreDefaults(bindings: Bindings, action: ActionId): Bindings {
   const { [action]: _, ...others } = bindings;
