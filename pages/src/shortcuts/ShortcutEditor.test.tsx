@@ -13,7 +13,7 @@ test.for([
   ["after the others while there is room", ["M", "X"], "X", ["M", "X", "K"]],
   ["in place of the key being recorded where there is none", ["M", "X", "Y"], "X", ["M", "K", "Y"]],
 ] as const)("a key taken over from another action goes %s, so none gets a fourth", async ([, mute, edited, after]) => {
-  appStore.setState({ settings: { ...currentSettings(), shortcuts: { mute } } });
+  appStore.setState({ settings: { ...currentSettings(), shortcuts: { mute: [...mute] } } });
   const place = document.createElement("div");
   document.body.append(place);
   const root = createRoot(place);
