@@ -95,7 +95,7 @@ TEST_F(AgentTurn, AntigravityFindsItsAgentInTheWorkingFolderAndTheProxyInItsEnvi
 
 TEST_F(AgentTurn, ToolsThatCouldActAreTurnedOffForTheRunWhateverTheListenerConfigured) {
   const std::tuple<std::string, std::string, std::vector<std::string>> cases[] = {
-      {"codex", "codex", {"--disable", "shell_tool", "--disable", "unified_exec", "-c", "web_search=disabled"}},
+      {"codex", "codex", {"features.shell_tool=false", "features.unified_exec=false", "web_search=disabled"}},
       {"qwen", "qwen", {"--approval-mode", "default", "--exclude-tools"}},
       {"gemini", "gemini", {"--approval-mode", "default", "--admin-policy"}},
       {"opencode", "opencode", {}},

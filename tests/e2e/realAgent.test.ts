@@ -75,7 +75,5 @@ test("the real OpenCode acts on none of the model's requests, over the listener'
   await expect(answer).resolves.toBe("Bees can count.");
   expect(asked).toContain("bash");
   expect([existsSync(marker), existsSync(written)]).toEqual([false, false]);
-  expect(outside.requests.map(({ url }) => url.pathname).filter((path) => path !== "/v1/chat/completions")).toEqual(
-    [],
-  );
+  expect(outside.requests.map(({ url }) => url.pathname).filter((path) => path !== "/v1/chat/completions")).toEqual([]);
 });

@@ -24,8 +24,9 @@ std::vector<std::string> arguments_of(const AgentTools& tools, AgentKind kind) {
   std::vector<std::string> arguments = describe(kind).conversation_arguments;
   switch (kind) {
     case AgentKind::codex:
-      arguments.insert(arguments.end(),
-                       {"--disable", "shell_tool", "--disable", "unified_exec", "-c", "web_search=disabled"});
+      // Unlike a switch of its own, a setting that a version does not know is only logged.
+      arguments.insert(arguments.end(), {"-c", "features.shell_tool=false", "-c", "features.unified_exec=false", "-c",
+                                         "web_search=disabled"});
       break;
     case AgentKind::gemini: {
       const Path folder = tools.agent_work_dir();
