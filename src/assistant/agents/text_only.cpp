@@ -3,7 +3,8 @@
 namespace vorlane::assistant {
 namespace {
 
-/// The last rule of a name wins, so every name of a tool is denied by its own, after the catch-all.
+/// The last rule that matches a tool wins, and a listener's rule for one tool would follow the catch-all, so each tool
+/// is denied by name as well.
 constexpr std::string_view opencode_permissions =
     R"({"*":"deny","bash":"deny","edit":"deny","webfetch":"deny","websearch":"deny","task":"deny","skill":"deny",)"
     R"("todowrite":"deny","external_directory":"deny","read":"deny","glob":"deny","grep":"deny","list":"deny",)"
