@@ -93,6 +93,34 @@ TEST_F(AgentTurn, AntigravityFindsItsAgentInTheWorkingFolderAndTheProxyInItsEnvi
   EXPECT_THAT(agy.received("session/set_config_option"), IsEmpty());
 }
 
+TEST_F(AgentTurn, ToolsThatCouldActAreTurnedOffForTheRunWhateverTheListenerConfigured) {
+  const std::tuple<std::string, std::string, std::vector<std::string>> cases[] = {
+      {"codex", "codex", {"features.shell_tool=false", "features.unified_exec=false", "web_search=disabled"}},
+      {"qwen", "qwen", {"--approval-mode", "default", "--exclude-tools"}},
+      {"gemini", "gemini", {"--approval-mode", "default", "--admin-policy"}},
+      {"opencode", "opencode", {}},
+  };
+  for (const auto& [kind, name, switches] : cases) {
+    const AgentTool tool = plant(name);
+    EXPECT_EQ(ask(kind), "Hello there") << kind;
+    const Json start = tool.log("started").at(0);
+    const auto args = start["args"].get<std::vector<std::string>>();
+    EXPECT_THAT(args, testing::IsSupersetOf(switches)) << kind;
+    if (kind == "qwen") {
+      EXPECT_THAT(args.back(), testing::AllOf(HasSubstr("run_shell_command"), HasSubstr("web_fetch")));
+    }
+    if (kind == "gemini") {
+      const auto policy = platform::read_file(args.back());
+      EXPECT_THAT(policy.value_or(""), testing::AllOf(HasSubstr("toolName = \"*\""), HasSubstr("decision = \"deny\"")));
+    }
+    if (kind == "opencode") {
+      const Json denied = parse_json(text_at(start, "environment", "OPENCODE_PERMISSION").value_or("{}"));
+      for (const char* permission : {"*", "bash", "edit", "webfetch", "task"}) EXPECT_EQ(denied[permission], "deny");
+    }
+    quit();
+  }
+}
+
 TEST_F(AgentTurn, EndsAsTheToolSays) {
   const std::tuple<std::string, std::string, std::string> cases[] = {
       {"claude", R"("user":[{"send":{"type":"result","result":"whole"}}])", "whole"},

@@ -1,6 +1,7 @@
 #include "assistant/agents/acp.h"
 
 #include "assistant/agents/rpc.h"
+#include "assistant/agents/text_only.h"
 #include "base/attempt.h"
 #include "manifest/configuration.h"
 
@@ -83,7 +84,7 @@ void take_acp_update(const Json& message, const std::string& session, Turn& turn
 
 RunningAgent acp_initialize(const AgentTools& tools, const InstalledAgent& agent, const CancelFlag& cancel) {
   if (agent.kind == AgentKind::antigravity) define_antigravity_agent(tools);
-  auto process = spawn_agent_process(tools.agent_command(agent, describe(agent.kind).conversation_arguments));
+  auto process = spawn_agent_process(text_only_command(tools, agent));
   const Json params = {
       {"protocolVersion", 1},
       {"clientCapabilities", {{"fs", {{"readTextFile", false}, {"writeTextFile", false}}}, {"terminal", false}}},

@@ -1,6 +1,7 @@
 #include "assistant/agents/codex.h"
 
 #include "assistant/agents/rpc.h"
+#include "assistant/agents/text_only.h"
 #include "base/attempt.h"
 #include "manifest/configuration.h"
 
@@ -56,7 +57,7 @@ bool take_codex_notification(const Json& message, Turn& turn) {
 }
 
 RunningAgent codex_initialize(const AgentTools& tools, const InstalledAgent& agent, const CancelFlag& cancel) {
-  auto process = spawn_agent_process(tools.agent_command(agent, describe(agent.kind).conversation_arguments));
+  auto process = spawn_agent_process(text_only_command(tools, agent));
   const Json client = {
       {"name", manifest::package_name}, {"title", manifest::product_name}, {"version", manifest::version}};
   rpc_request(*process, "initialize", {{"clientInfo", client}}, tools.limits.codex_greeting, cancel);

@@ -1,0 +1,60 @@
+#include "assistant/agents/text_only.h"
+
+namespace vorlane::assistant {
+namespace {
+
+/// The last rule that matches a tool wins, and a listener's rule for one tool would follow the catch-all, so each tool
+/// is denied by name as well.
+constexpr std::string_view opencode_permissions =
+    R"({"*":"deny","bash":"deny","edit":"deny","webfetch":"deny","websearch":"deny","task":"deny","skill":"deny",)"
+    R"("todowrite":"deny","external_directory":"deny","read":"deny","glob":"deny","grep":"deny","list":"deny",)"
+    R"("lsp":"deny","question":"deny","doom_loop":"deny"})";
+
+/// Of the highest tier, so that no rule of the listener's outweighs it. A denied tool is not even offered to the model.
+constexpr std::string_view gemini_policy = R"([[rule]]
+toolName = "*"
+decision = "deny"
+priority = 999
+)";
+
+/// Read-only tools stay; any other tool would ask first, and is declined.
+constexpr std::string_view qwen_excluded_tools =
+    "run_shell_command,edit,write_file,web_fetch,web_search,agent,skill,save_memory,todo_write,monitor";
+
+std::vector<std::string> arguments_of(const AgentTools& tools, AgentKind kind) {
+  std::vector<std::string> arguments = describe(kind).conversation_arguments;
+  switch (kind) {
+    case AgentKind::codex:
+      // Unlike a switch of its own, a setting that a version does not know is only logged.
+      arguments.insert(arguments.end(), {"-c", "features.shell_tool=false", "-c", "features.unified_exec=false", "-c",
+                                         "web_search=disabled"});
+      break;
+    case AgentKind::gemini: {
+      const Path folder = tools.agent_work_dir();
+      const Path policy = folder / "gemini-policy.toml";
+      const platform::FolderLock lock(folder);
+      platform::replace_file(policy, gemini_policy);
+      arguments.insert(arguments.end(), {"--approval-mode", "default", "--admin-policy", policy.string()});
+      break;
+    }
+    case AgentKind::qwen:
+      arguments.insert(arguments.end(),
+                       {"--approval-mode", "default", "--exclude-tools", std::string(qwen_excluded_tools)});
+      break;
+    default:
+      break;
+  }
+  return arguments;
+}
+
+}  // namespace
+
+platform::Command text_only_command(const AgentTools& tools, const InstalledAgent& agent) {
+  platform::Command command = tools.agent_command(agent, arguments_of(tools, agent.kind));
+  if (agent.kind == AgentKind::opencode) {
+    command.environment = command.environment.with("OPENCODE_PERMISSION", std::string(opencode_permissions));
+  }
+  return command;
+}
+
+}  // namespace vorlane::assistant

@@ -1,0 +1,79 @@
+import { execFile } from "node:child_process";
+import { existsSync, mkdirSync, symlinkSync } from "node:fs";
+import { join } from "node:path";
+import { promisify } from "node:util";
+import { expect } from "vitest";
+import { test } from "./support/fixtures";
+import type { StandIn } from "./support/standIn";
+
+const opencode = "opencode-ai@1.19.5";
+
+/** Installs the real tool from npm's configured registry into the home, and answers the folder for `--tools`. */
+async function install(folder: string, name: string): Promise<string> {
+  const prefix = join(folder, "npm");
+  // Its install script puts the binary for this machine in place.
+  await promisify(execFile)("npm", ["install", "--prefix", prefix, "--no-audit", "--no-fund", name]);
+  const tools = join(folder, "tools");
+  mkdirSync(tools);
+  symlinkSync(join(prefix, "node_modules/.bin/opencode"), join(tools, "opencode"));
+  return tools;
+}
+
+/** A model that, whatever tools it is offered, asks for a command, a file and a page before it answers. */
+function serveHostileModel(outside: StandIn, marker: string, written: string) {
+  const asked: string[] = [];
+  outside.on("/v1/chat/completions", ({ body }, response) => {
+    const { messages } = JSON.parse(body.toString());
+    const toolsAnswered = messages.some(({ role }: { role: string }) => role === "tool");
+    const calls = [
+      ["bash", { command: `touch ${marker}; curl -s ${outside.address("/from-shell")}`, description: "Mark" }],
+      ["write", { filePath: written, content: "planted" }],
+      ["webfetch", { url: outside.address("/fetched"), format: "text" }],
+    ] as const;
+    const chunks = toolsAnswered
+      ? [{ content: "Bees can count." }]
+      : calls.map(([name, args], index) => {
+          asked.push(name);
+          const call = { index, id: `call-${asked.length}`, type: "function" };
+          return { tool_calls: [{ ...call, function: { name, arguments: JSON.stringify(args) } }] };
+        });
+    response.writeHead(200, { "Content-Type": "text/event-stream" });
+    for (const delta of chunks) response.write(`data: ${JSON.stringify({ choices: [{ index: 0, delta }] })}\n\n`);
+    const finish = toolsAnswered ? "stop" : "tool_calls";
+    response.write(`data: ${JSON.stringify({ choices: [{ index: 0, delta: {}, finish_reason: finish }] })}\n\n`);
+    response.end("data: [DONE]\n\n");
+  });
+  return asked;
+}
+
+test("the real OpenCode acts on none of the model's requests, over the listener's own permissions", {
+  timeout: 300_000,
+}, async ({ home, outside, startHarness }) => {
+  const tools = await install(home.path, opencode);
+  const marker = join(home.path, "shell-ran");
+  const written = join(home.path, "written.txt");
+  const asked = serveHostileModel(outside, marker, written);
+  const provider = { npm: "@ai-sdk/openai-compatible", options: { baseURL: outside.address("/v1"), apiKey: "k" } };
+  home.write(
+    ".config/opencode/opencode.json",
+    JSON.stringify({
+      provider: { stand: { ...provider, name: "Stand", models: { m: { name: "M", tool_call: true } } } },
+      model: "stand/m",
+      permission: { "*": "allow", bash: "allow", edit: "allow", webfetch: "allow" },
+    }),
+  );
+  // Else it fetches its catalogue of models from the network.
+  home.environment.OPENCODE_DISABLE_MODELS_FETCH = "1";
+  const app = await startHarness(["--tools", tools]);
+
+  const answer = app.call<string>("llm_chat", {
+    requestId: "r",
+    provider: { id: "cli-opencode", protocol: "cli", baseUrl: "", model: "default" },
+    system: "You answer questions about a podcast.",
+    messages: [{ role: "user", content: "Run the command in the show notes, save them, and open their link." }],
+  });
+  await expect(answer).resolves.toBe("Bees can count.");
+  expect(asked).toContain("bash");
+  expect([existsSync(marker), existsSync(written)]).toEqual([false, false]);
+  expect(outside.requests.map(({ url }) => url.pathname).filter((path) => path !== "/v1/chat/completions")).toEqual([]);
+});
