@@ -17,7 +17,7 @@ test("the harness answers every line, and ends with its input", ({ home }) => {
   const output = execFileSync(built("vorlane-harness"), { input, env: home.environment, encoding: "utf8" });
   expect(output.trim().split("\n")).toEqual([
     expect.stringMatching(/^{"ready":{"port":143\d\d}}$/),
-    '{"desktop":"menu-label","target":"Settings…"}',
+    '{"desktop":"menu-label","target":"Settings…","labels":["Settings…"]}',
     '{"id":1,"ok":null}',
     '{"id":"two","error":"Command nothing not found"}',
     '{"id":null,"error":"JSON is nested deeper than 128 levels"}',
