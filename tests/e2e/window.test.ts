@@ -180,3 +180,29 @@ test("a page whose process dies comes back three times a minute, and then the wi
     await app.kill();
   }
 });
+
+test("the native menu reads the interface language", async ({ home, outside }) => {
+  await prepareLibrary(home, outside, [], { uiLang: "ja" });
+  // Read as a screen reader reads it, over an accessibility bus of the test's own.
+  delete home.environment.NO_AT_BRIDGE;
+  const reader = join(import.meta.dirname, "support/menuItems.py");
+  const window = built("vorlane-harness");
+  const session = '"$0" --window --outside "$1" & exec python3 "$2" $!';
+  const app = new Program(home, "dbus-run-session", ["sh", "-c", session, window, outside.address(), reader]);
+  const menus: string[][] = [];
+  app.lines.on("line", (line) => {
+    if (line.startsWith('{"menu"')) menus.push(JSON.parse(line).menu);
+  });
+  try {
+    await expect
+      .poll(() => menus.at(-1), { timeout: 30_000 })
+      .toEqual([
+        ...["ファイル", "ウィンドウを閉じる", "設定…", "終了"],
+        ...["編集", "切り取り", "コピー", "貼り付け", "すべて選択"],
+        ...["ウィンドウ", "最小化", "最大化", "ウィンドウを閉じる"],
+        ...["ヘルプ", "情報"],
+      ]);
+  } finally {
+    await app.kill();
+  }
+});
