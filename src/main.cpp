@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "platform/secret_service.h"
+#include "shell/failed_start.h"
 #include "shell/window.h"
 #include "speech/worker/worker.h"
 
@@ -14,6 +15,9 @@ int main(int argument_count, char** arguments) {
     app::Application application({.launch = launch, .desktop = window, .credentials = keyring});
     window.run(application);
   } catch (const std::exception& failure) {
-    platform::exit_now(app::report_failed_start(failure));
+    const int code = app::report_failed_start(failure);
+    // The listener, who started it from a menu, never sees standard error.
+    shell::show_failed_start(failure.what());
+    platform::exit_now(code);
   }
 }

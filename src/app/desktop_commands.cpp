@@ -11,7 +11,7 @@ std::string app_version() {
 }
 
 void set_menu_labels(Desktop& desktop, const std::vector<std::string>& labels) {
-  if (!labels.empty()) desktop.set_settings_label(labels.front());
+  if (!labels.empty()) desktop.set_menu_labels(labels);
 }
 
 void open_url(Desktop& desktop, const std::string& url) {

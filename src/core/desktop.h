@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -19,7 +20,9 @@ class Desktop {
   virtual void reveal(const Path& file) = 0;
   virtual void reload_page() = 0;
   virtual void restart() = 0;
-  virtual void set_settings_label(const std::string& label) = 0;
+  /// The window's own texts in the interface language, in the order of the page's list; the first is the settings
+  /// item's. Texts missing from its end keep their wording.
+  virtual void set_menu_labels(const std::vector<std::string>& labels) = 0;
 };
 
 }  // namespace vorlane

@@ -21,21 +21,25 @@ void set_icon(GtkWindow* window) {
 
 }  // namespace
 
-Frame::Frame(WebKitWebView* view, Bridge& bridge)
+Frame::Frame(WebKitWebView* view, Bridge& bridge, const WindowTexts& texts)
     : view_(view),
       window_(GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL))),
-      menu_(build_app_menu(window_, view, [&bridge] { bridge.emit("open-settings", "null"); })) {
+      menu_(window_, view, texts, [&bridge] { bridge.emit("open-settings", "null"); }) {
   gtk_window_set_title(window_, std::string(manifest::product_name).c_str());
-  gtk_window_set_default_size(window_, initial_width, initial_height);
   gtk_widget_set_size_request(GTK_WIDGET(view), least_width, least_height);
 
   GtkWidget* const column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
-  gtk_box_pack_start(GTK_BOX(column), menu_.bar, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(column), menu_.bar(), FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(column), GTK_WIDGET(view), TRUE, TRUE, 0);
   gtk_container_add(GTK_CONTAINER(window_), column);
+  // The size is the page's, and the menu bar comes on top of it. Hidden, the bar would ask for no room.
+  gtk_widget_show_all(column);
+  int bar_height = 0;
+  gtk_widget_get_preferred_height(menu_.bar(), nullptr, &bar_height);
+  gtk_window_set_default_size(window_, initial_width, initial_height + bar_height);
 
   connect(window_, "window-state-event", [this](GtkWidget*, GdkEventWindowState* event) -> gboolean {
-    gtk_widget_set_visible(menu_.bar, (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) == 0 ? TRUE : FALSE);
+    gtk_widget_set_visible(menu_.bar(), (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) == 0 ? TRUE : FALSE);
     return FALSE;
   });
   // The page's own focus events also fire when the focus merely moves into the video player's frame.
@@ -70,10 +74,6 @@ void Frame::start_dragging() {
   int y = 0;
   gdk_device_get_position(pointer, nullptr, &x, &y);
   gtk_window_begin_move_drag(window_, GDK_BUTTON_PRIMARY, x, y, GDK_CURRENT_TIME);
-}
-
-void Frame::set_settings_label(const std::string& label) const {
-  gtk_menu_item_set_label(menu_.settings_item, label.c_str());
 }
 
 }  // namespace vorlane::shell

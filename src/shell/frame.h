@@ -2,8 +2,6 @@
 
 #include <webkit2/webkit2.h>
 
-#include <string>
-
 #include "shell/bridge.h"
 #include "shell/menu.h"
 
@@ -12,7 +10,7 @@ namespace vorlane::shell {
 /// The native window around the web view, with its menu. Only the window's thread may use it.
 class Frame {
  public:
-  Frame(WebKitWebView* view, Bridge& bridge);
+  Frame(WebKitWebView* view, Bridge& bridge, const WindowTexts& texts);
 
   void run_until_closed();
   /// Lets the page save first.
@@ -20,7 +18,8 @@ class Frame {
 
   void set_fullscreen(bool value);
   void start_dragging();
-  void set_settings_label(const std::string& label) const;
+  /// The menu reads the texts again.
+  void relabel() const { menu_.relabel(); }
 
  private:
   WebKitWebView* view_;

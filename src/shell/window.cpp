@@ -7,6 +7,7 @@
 #include "shell/frame.h"
 #include "shell/glib.h"
 #include "shell/opener.h"
+#include "shell/page_recovery.h"
 #include "shell/web_view.h"
 
 namespace vorlane::shell {
@@ -24,12 +25,18 @@ void start_toolkit() {
 
 struct Window::Parts {
   explicit Parts(WindowOptions given)
-      : options(std::move(given)), view(create_web_view(options)), bridge(view), frame(view, bridge) {}
+      : options(std::move(given)),
+        view(create_web_view(options)),
+        bridge(view),
+        frame(view, bridge, texts),
+        recovery(view, texts) {}
 
   WindowOptions options;
+  WindowTexts texts;
   WebKitWebView* view;
   Bridge bridge;
   Frame frame;
+  PageRecovery recovery;
   bool restarts = false;
 };
 
@@ -85,8 +92,11 @@ void Window::restart() {
   });
 }
 
-void Window::set_settings_label(const std::string& label) {
-  post_to_window([this, label] { parts_->frame.set_settings_label(label); });
+void Window::set_menu_labels(const std::vector<std::string>& labels) {
+  post_to_window([this, labels] {
+    parts_->texts.replace(labels);
+    parts_->frame.relabel();
+  });
 }
 
 }  // namespace vorlane::shell

@@ -58,8 +58,8 @@ TEST_F(DesktopCommands, OpenOnlyWebMailAndPhoneAddresses) {
   }
   call("plugin:opener|open_url", {{"url", "mailto:a@b.example"}});
   call("set_menu_labels", {{"labels", Json::array()}});
-  call("set_menu_labels", {{"labels", {"Settings…", "unused"}}});
-  EXPECT_THAT(desktop.actions(), ElementsAre("open mailto:a@b.example", "menu-label Settings…"));
+  call("set_menu_labels", {{"labels", {"Settings…", "File"}}});
+  EXPECT_THAT(desktop.actions(), ElementsAre("open mailto:a@b.example", "menu-labels Settings… | File"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 import { execFileSync } from "node:child_process";
+import { createServer, type Server } from "node:net";
 import { expect } from "vitest";
+import { xdotool } from "./support/appWindow";
 import { test } from "./support/fixtures";
 import { Harness } from "./support/harness";
 import type { Home } from "./support/home";
@@ -17,7 +19,7 @@ test("the harness answers every line, and ends with its input", ({ home }) => {
   const output = execFileSync(built("vorlane-harness"), { input, env: home.environment, encoding: "utf8" });
   expect(output.trim().split("\n")).toEqual([
     expect.stringMatching(/^{"ready":{"port":143\d\d}}$/),
-    '{"desktop":"menu-label","target":"Settings…"}',
+    '{"desktop":"menu-label","target":"Settings…","labels":["Settings…"]}',
     '{"id":1,"ok":null}',
     '{"id":"two","error":"Command nothing not found"}',
     '{"id":null,"error":"JSON is nested deeper than 128 levels"}',
@@ -42,6 +44,20 @@ test("without a display the product says so in one line", async ({ home }) => {
   const product = new Program(home, built("vorlane"));
   expect(await product.exited).toBe(1);
   await expect.poll(() => product.errors).toMatch(/^Vorlane: there is no display[^\n]*\n$/);
+});
+
+test("with every page port taken, the product says why in a dialog, and fails once it is closed", async ({ home }) => {
+  const holders = await Promise.all(Array.from({ length: 20 }, (_, offset) => holdPort(14327 + offset)));
+  try {
+    const product = new Program(home, built("vorlane"));
+    const search = ["search", "--all", "--onlyvisible", "--pid", String(product.child.pid), "--name", "^Vorlane$"];
+    const dialog = await waitFor("the dialog", () => ifShown(() => xdotool(...search)));
+    expect(product.errors).toBe("Vorlane: no free port for the interface near 14327\n");
+    xdotool("windowactivate", "--sync", dialog, "key", "Return");
+    expect(await product.exited).toBe(1);
+  } finally {
+    for (const holder of holders) holder?.close();
+  }
 });
 
 /** The product cannot be driven, so it gets a page that stores a key and reports what it saw. */
@@ -78,3 +94,20 @@ test("a key survives a restart in a real keyring, and is never stored without on
     await new Program(home, "grep", ["-r", "sk-secret", "--exclude=index.html", "--exclude-dir=.cache", "."]).exited,
   ).toBe(1);
 });
+
+/** Listens on the port, unless another program already does, which takes it all the same. */
+function holdPort(port: number): Promise<Server | undefined> {
+  const server = createServer();
+  return new Promise((resolve) => {
+    server.once("listening", () => resolve(server)).once("error", () => resolve(undefined));
+    server.listen(port, "127.0.0.1");
+  });
+}
+
+function ifShown(search: () => string): string | undefined {
+  try {
+    return search();
+  } catch {
+    return undefined;
+  }
+}

@@ -4,7 +4,11 @@ import { expect } from "vitest";
 import { xdotool } from "./support/appWindow";
 import { test } from "./support/fixtures";
 import { Harness } from "./support/harness";
+import { prepareLibrary } from "./support/library";
 import { writeTone } from "./support/media";
+import { built, Program } from "./support/program";
+import { waitFor } from "./support/wait";
+import { freePort } from "./support/webDriver";
 
 const recordsEvents = `<script>
   for (const name of ["open-settings", "window-focus"]) {
@@ -125,4 +129,80 @@ test("closing and restarting both let the page save first", async ({ home, openW
   const harness = await Harness.start(home);
   expect(await harness.call("get_blob", { episodeId: "e", kind: "closings" })).toMatch(/^xx/);
   await harness.stop();
+});
+
+test("the page gets the whole first size and the least size, below the menu bar", async ({ home, openWindow }) => {
+  home.plantPage("");
+  const app = await openWindow();
+  const size = () => app.run(() => `${innerWidth}×${innerHeight}`);
+  await expect.poll(size).toBe("1360×880");
+  app.resize(600, 400);
+  await expect.poll(size).toBe("980×640");
+});
+
+test("a page whose process dies comes back three times a minute, and then the window says why", async ({
+  home,
+  outside,
+}) => {
+  await prepareLibrary(home, outside, [], { uiLang: "ja" });
+  // A driver's session would end with the page's process. WebKit's own inspector lists the page by its title.
+  const inspector = `127.0.0.1:${await freePort()}`;
+  home.environment.WEBKIT_INSPECTOR_HTTP_SERVER = inspector;
+  const app = new Program(home, built("vorlane-harness"), ["--window", "--outside", outside.address()]);
+  const labels: string[][] = [];
+  app.lines.on("line", (line) => labels.push(JSON.parse(line).labels ?? []));
+  try {
+    await expect
+      .poll(() => labels.at(-1)?.slice(0, 5))
+      .toEqual(["設定…", "ファイル", "ウィンドウを閉じる", "終了", "編集"]);
+    const killPage = async () => {
+      const page = await waitFor("the page's process", () => app.pageProcess());
+      process.kill(page, "SIGKILL");
+      await waitFor("a new page process", () => ![undefined, page].includes(app.pageProcess()));
+    };
+    const loads = () => labels.filter((each) => each.length > 0).length;
+    const japanese = labels.at(-1);
+    for (const load of [2, 3, 4]) {
+      await killPage();
+      await expect.poll(loads).toBe(load);
+    }
+    await killPage();
+    const targets = await waitFor("the notice", async () => {
+      const list = await (await fetch(`http://${inspector}/`)).text();
+      return list.includes("クラッシュ") && list;
+    });
+    expect(targets).toContain(
+      "ページが続けて予期せず終了したため、再読み込みを止めました。 ページのプロセスがクラッシュしました。",
+    );
+    // Each load found the stored language again.
+    expect(labels.filter((each) => each.length > 0)).toEqual(Array(4).fill(japanese));
+  } finally {
+    await app.kill();
+  }
+});
+
+test("the native menu reads the interface language", async ({ home, outside }) => {
+  await prepareLibrary(home, outside, [], { uiLang: "ja" });
+  // Read as a screen reader reads it, over an accessibility bus of the test's own.
+  delete home.environment.NO_AT_BRIDGE;
+  const reader = join(import.meta.dirname, "support/menuItems.py");
+  const window = built("vorlane-harness");
+  const session = '"$0" --window --outside "$1" & exec python3 "$2" $!';
+  const app = new Program(home, "dbus-run-session", ["sh", "-c", session, window, outside.address(), reader]);
+  const menus: string[][] = [];
+  app.lines.on("line", (line) => {
+    if (line.startsWith('{"menu"')) menus.push(JSON.parse(line).menu);
+  });
+  try {
+    await expect
+      .poll(() => menus.at(-1), { timeout: 30_000 })
+      .toEqual([
+        ...["ファイル", "ウィンドウを閉じる", "設定…", "終了"],
+        ...["編集", "切り取り", "コピー", "貼り付け", "すべて選択"],
+        ...["ウィンドウ", "最小化", "最大化", "ウィンドウを閉じる"],
+        ...["ヘルプ", "情報"],
+      ]);
+  } finally {
+    await app.kill();
+  }
 });

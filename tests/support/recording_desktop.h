@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <vector>
 
 #include "base/guarded.h"
@@ -27,7 +29,9 @@ class RecordingDesktop final : public Desktop {
   void reveal(const Path& file) override { record("reveal " + file.string()); }
   void reload_page() override { record("reload"); }
   void restart() override { record("restart"); }
-  void set_settings_label(const std::string& label) override { record("menu-label " + label); }
+  void set_menu_labels(const std::vector<std::string>& labels) override {
+    record(fmt::format("menu-labels {}", fmt::join(labels, " | ")));
+  }
 
  private:
   void record(std::string action) { actions_.lock()->push_back(std::move(action)); }

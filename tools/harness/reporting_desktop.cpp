@@ -39,9 +39,9 @@ void ReportingDesktop::restart() {
   if (window_ != nullptr) window_->restart();
 }
 
-void ReportingDesktop::set_settings_label(const std::string& label) {
-  report("menu-label", label);
-  if (window_ != nullptr) window_->set_settings_label(label);
+void ReportingDesktop::set_menu_labels(const std::vector<std::string>& labels) {
+  print_line(json_text(OrderedJson{{"desktop", "menu-label"}, {"target", labels.front()}, {"labels", labels}}));
+  if (window_ != nullptr) window_->set_menu_labels(labels);
 }
 
 }  // namespace vorlane::harness

@@ -15,7 +15,7 @@ class ReportingDesktop final : public Desktop {
   void reveal(const Path& file) override;
   void reload_page() override;
   void restart() override;
-  void set_settings_label(const std::string& label) override;
+  void set_menu_labels(const std::vector<std::string>& labels) override;
 
  private:
   Desktop* window_;

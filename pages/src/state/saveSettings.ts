@@ -1,10 +1,10 @@
 import { api } from "../bridge/api";
 import { ignore } from "../bridge/errors";
 import { setLanguage } from "../i18n/language";
-import { translate } from "../i18n/translate";
 import { appStore, currentSettings } from "./appStore";
 import type { AppSettings } from "./settings";
 import { notifyError } from "./toast";
+import { translatedWindowTexts } from "./windowTexts";
 
 const debounceMs = 400;
 let pendingSave: ReturnType<typeof setTimeout> | undefined;
@@ -67,5 +67,5 @@ function cancelPendingSave() {
 
 function applyLanguage(setting: string) {
   setLanguage(setting);
-  api.setMenuLabels([translate("设置…")]).catch(ignore);
+  api.setMenuLabels(translatedWindowTexts()).catch(ignore);
 }

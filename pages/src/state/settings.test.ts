@@ -74,6 +74,8 @@ describe("saving", () => {
 
   test("a new language relabels the native menu", async () => {
     await saveSettings({ uiLang: "ja" });
-    expect(shell.callsOf("set_menu_labels").at(-1)).toEqual({ labels: ["設定…"] });
+    const labels = shell.callsOf("set_menu_labels").at(-1)?.labels as string[];
+    expect(labels.slice(0, 5)).toEqual(["設定…", "ファイル", "ウィンドウを閉じる", "終了", "編集"]);
+    expect(labels.at(-1)).toBe("保存した内容は失われていません。ウィンドウを閉じて、Vorlane を開き直してください。");
   });
 });

@@ -29,6 +29,13 @@ export class Program {
     return this.child.pid === undefined ? [] : family(this.child.pid);
   }
 
+  /** The process of the window's page, inside its sandbox. */
+  pageProcess(): number | undefined {
+    return this.processes().find(
+      (id) => ifStillThere(() => readFileSync(`/proc/${id}/comm`, "utf8")) === "WebKitWebProces\n",
+    );
+  }
+
   /** The path to a file as the program sees it, which may have mounts of its own. */
   reach(file: string): string {
     return join(`/proc/${this.child.pid}/root`, file);

@@ -30,7 +30,7 @@ export class WebDriver extends Program {
   }
 }
 
-async function freePort(): Promise<number> {
+export async function freePort(): Promise<number> {
   const server = await StandIn.start();
   const { port } = server;
   await server.close();
