@@ -105,7 +105,8 @@ std::optional<std::string> detected_encoding(std::string_view bytes) {
 
 std::string decode_text(std::string bytes, std::string_view declared_charset) {
   if (const auto signature = unicode_signature(bytes)) {
-    return convert(std::string_view(bytes).substr(signature->length), *open_converter(std::string(signature->encoding)));
+    return convert(std::string_view(bytes).substr(signature->length),
+                   *open_converter(std::string(signature->encoding)));
   }
   if (!declared_charset.empty()) {
     if (const Converter declared = open_converter(std::string(declared_charset))) return convert(bytes, *declared);
@@ -120,7 +121,8 @@ std::string charset_of_content_type(std::string_view content_type) {
   const auto parameters = split(content_type, ';');
   for (auto parameter = parameters.begin() + 1; parameter < parameters.end(); ++parameter) {
     const size_t equals = parameter->find('=');
-    if (equals == std::string_view::npos || !equals_ignoring_ascii_case(trim(parameter->substr(0, equals)), "charset")) {
+    if (equals == std::string_view::npos ||
+        !equals_ignoring_ascii_case(trim(parameter->substr(0, equals)), "charset")) {
       continue;
     }
     std::string_view value = trim(parameter->substr(equals + 1));

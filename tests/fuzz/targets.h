@@ -27,11 +27,15 @@ struct Target {
 };
 
 inline constexpr Target targets[] = {
-    {"agent_lines", agent_lines},     {"bundle_archives", bundle_archives},
-    {"event_streams", event_streams}, {"feeds", feeds},
-    {"playlists", playlists},         {"published_texts", published_texts},
+    {"agent_lines", agent_lines},
+    {"bundle_archives", bundle_archives},
+    {"event_streams", event_streams},
+    {"feeds", feeds},
+    {"playlists", playlists},
+    {"published_texts", published_texts},
     {"range_headers", range_headers},
-    {"signatures", signatures},       {"transcripts_and_captions", transcripts_and_captions},
+    {"signatures", signatures},
+    {"transcripts_and_captions", transcripts_and_captions},
     {"web_pages", web_pages},
 };
 
