@@ -21,7 +21,11 @@ using Converter = Handle<UConverter, ucnv_close>;
 
 constexpr std::string_view fallback_encoding = "windows-1252";
 /// The detector reads every byte many times over; the beginning of a text tells as much as the whole.
-constexpr size_t detection_sample = 64 * 1024;
+constexpr size_t detection_sample = size_t{64} * 1024;
+
+bool succeeded(UErrorCode status) {
+  return U_SUCCESS(status) != 0;
+}
 
 int32_t length_of(std::string_view bytes) {
   return static_cast<int32_t>(std::min<size_t>(bytes.size(), std::numeric_limits<int32_t>::max()));
@@ -37,7 +41,7 @@ std::optional<Signature> unicode_signature(std::string_view bytes) {
   UErrorCode status = U_ZERO_ERROR;
   int32_t length = 0;
   const char* const name = ucnv_detectUnicodeSignature(bytes.data(), length_of(bytes), &length, &status);
-  if (U_FAILURE(status) || name == nullptr) return std::nullopt;
+  if (!succeeded(status) || name == nullptr) return std::nullopt;
   constexpr std::array<std::string_view, 5> marked = {"UTF-8", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE"};
   const auto* const known = std::ranges::find(marked, name);
   if (known == marked.end()) return std::nullopt;
@@ -48,7 +52,7 @@ Converter open_converter(const std::string& name) {
   if (name.empty()) return nullptr;  // ICU would open the system's own.
   UErrorCode status = U_ZERO_ERROR;
   Converter converter(ucnv_open(name.c_str(), &status));
-  return U_SUCCESS(status) ? std::move(converter) : nullptr;
+  return succeeded(status) ? std::move(converter) : nullptr;
 }
 
 std::string convert(std::string_view bytes, UConverter& converter) {
@@ -59,6 +63,13 @@ std::string convert(std::string_view bytes, UConverter& converter) {
   return text;
 }
 
+/// The next character, or a negative number for a broken sequence.
+UChar32 take_character(const uint8_t* units, int32_t& offset, int32_t length) {
+  UChar32 character = 0;
+  U8_NEXT(units, offset, length, character);  // NOLINT(bugprone-inc-dec-in-conditions): ICU's macro
+  return character;
+}
+
 /// A UTF-8 text with a few broken sequences stays UTF-8, which another encoding rarely passes for.
 bool is_mostly_utf8(std::string_view bytes) {
   if (is_valid_utf8(bytes)) return true;
@@ -67,19 +78,14 @@ bool is_mostly_utf8(std::string_view bytes) {
   size_t valid = 0;
   size_t broken = 0;
   for (int32_t offset = 0; offset < length;) {
-    if (units[offset] < 0x80) {
-      ++offset;
-      continue;
-    }
-    UChar32 character = 0;
-    U8_NEXT(units, offset, length, character);  // NOLINT(bugprone-inc-dec-in-conditions): ICU's macro
+    const UChar32 character = take_character(units, offset, length);
     if (character < 0) {
       ++broken;
-    } else {
+    } else if (character >= 0x80) {
       ++valid;
     }
   }
-  return broken == 0 || valid > broken;
+  return valid > broken;
 }
 
 /// The likeliest legacy encoding. A Unicode one would have had a mark or been mostly valid, and below the least
@@ -92,10 +98,10 @@ std::optional<std::string> detected_encoding(std::string_view bytes) {
   ucsdet_setText(detector.get(), sample.data(), length_of(sample), &status);
   int32_t count = 0;
   const UCharsetMatch** const matches = ucsdet_detectAll(detector.get(), &count, &status);
-  for (int32_t i = 0; U_SUCCESS(status) && i < count; ++i) {
+  for (int32_t i = 0; succeeded(status) && i < count; ++i) {
     const char* const name = ucsdet_getName(matches[i], &status);
     const int32_t confidence = ucsdet_getConfidence(matches[i], &status);
-    if (U_FAILURE(status) || confidence < least_confidence) break;
+    if (!succeeded(status) || confidence < least_confidence) break;
     if (!std::string_view(name).starts_with("UTF-")) return name;
   }
   return std::nullopt;
