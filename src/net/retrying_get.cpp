@@ -1,6 +1,7 @@
 #include "net/retrying_get.h"
 
 #include "base/json.h"
+#include "base/text_encoding.h"
 
 namespace vorlane::net {
 namespace {
@@ -46,6 +47,12 @@ Response get_with_retries(const Network& network, const std::string& address, co
 
 std::string http_get_text(const Network& network, const std::string& address, const CancelFlag& cancel) {
   return get_with_retries(network, address, cancel).text();
+}
+
+std::string http_get_decoded_text(const Network& network, const std::string& address, const CancelFlag& cancel) {
+  Response response = get_with_retries(network, address, cancel);
+  const std::string charset = charset_of_content_type(response.header("Content-Type").value_or(""));
+  return decode_text(response.bytes(), charset);
 }
 
 Json http_get_json(const Network& network, const std::string& address, const CancelFlag& cancel) {

@@ -11,6 +11,8 @@ namespace vorlane::net {
 Response get_with_retries(const Network& network, const std::string& address, const CancelFlag& cancel = {});
 
 std::string http_get_text(const Network& network, const std::string& address, const CancelFlag& cancel = {});
+/// A published text, decoded as its byte-order mark, its Content-Type or else its bytes say.
+std::string http_get_decoded_text(const Network& network, const std::string& address, const CancelFlag& cancel = {});
 Json http_get_json(const Network& network, const std::string& address, const CancelFlag& cancel = {});
 
 /// Whether an answer of this status is worth another attempt.

@@ -14,7 +14,7 @@ namespace vorlane::transcripts {
 namespace {
 
 std::string download_transcript(AppState& app, const Episode& episode) {
-  return net::http_get_text(app.network, *episode.transcript_url, app.tasks.stopping());
+  return net::http_get_decoded_text(app.network, *episode.transcript_url, app.tasks.stopping());
 }
 
 Transcript from_feed_link(AppState& app, const Episode& episode) {

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "base/json.h"
+#include "base/pattern.h"
 #include "base/text.h"
 #include "transcripts/cleaning.h"
 #include "transcripts/sentences.h"
@@ -18,7 +19,13 @@ using Lines = std::span<const std::string_view>;
 
 constexpr std::string_view timing_arrow = "-->";
 
-std::optional<Segment> read_cue(Lines block) {
+struct Cue {
+  double start = 0;
+  double end = 0;
+  Lines lines;
+};
+
+std::optional<Cue> read_cue(Lines block) {
   const auto timing = std::ranges::find_if(block, [](std::string_view line) { return contains(line, timing_arrow); });
   if (timing == block.end()) return std::nullopt;
 
@@ -26,9 +33,44 @@ std::optional<Segment> read_cue(Lines block) {
   const auto end_and_settings = split_words(timing->substr(arrow + timing_arrow.size()));
   const auto start = parse_cue_time(timing->substr(0, arrow));
   const auto end = end_and_settings.empty() ? std::nullopt : parse_cue_time(end_and_settings.front());
-  std::string text = clean_caption_text(fmt::to_string(fmt::join(timing + 1, block.end(), " ")));
-  if (!start || !end || text.empty()) return std::nullopt;
-  return Segment{*start, *end, std::move(text)};
+  if (!start || !end) return std::nullopt;
+  return Cue{*start, *end, {timing + 1, block.end()}};
+}
+
+std::vector<Segment> read_cues(const std::vector<Cue>& cues) {
+  std::vector<Segment> segments;
+  for (const Cue& cue : cues) {
+    std::string text = clean_caption_text(fmt::to_string(fmt::join(cue.lines, " ")));
+    if (!text.empty()) segments.push_back({cue.start, cue.end, std::move(text)});
+  }
+  return segments;
+}
+
+/// Automatic captions time each word with a tag such as <00:00:01.520>.
+bool rolls(const std::vector<Cue>& cues) {
+  static const Pattern time_tag(R"(<(?:\d+:)?\d{2}:\d{2}\.\d{3}>)");
+  return std::ranges::any_of(cues, [](const Cue& cue) {
+    return std::ranges::any_of(cue.lines, [](std::string_view line) { return time_tag.found_in(line); });
+  });
+}
+
+/// Rolling captions show the line before again above the words being spoken, so each cue says only its lines that
+/// the cue before did not show, from the moment its own first word begins.
+std::vector<Segment> read_rolling_cues(const std::vector<Cue>& cues) {
+  std::vector<Segment> segments;
+  std::vector<std::string> shown;
+  for (const Cue& cue : cues) {
+    std::vector<std::string> lines;
+    std::vector<std::string> said;
+    for (const std::string_view line : cue.lines) {
+      std::string text = clean_caption_text(line);
+      if (!text.empty() && std::ranges::find(shown, text) == shown.end()) said.push_back(text);
+      lines.push_back(std::move(text));
+    }
+    shown = std::move(lines);
+    if (!said.empty()) segments.push_back({cue.start, cue.end, fmt::to_string(fmt::join(said, " "))});
+  }
+  return segments;
 }
 
 std::string trimmed_text_at(const Json& record, std::string_view name) {
@@ -46,13 +88,13 @@ bool is_header_line(std::string_view line) {
 
 std::vector<Segment> parse_vtt_srt(std::string_view text) {
   const auto lines = split_lines(text);
-  std::vector<Segment> cues;
+  std::vector<Cue> cues;
   for (auto first = lines.begin(); first != lines.end();) {
     const auto blank = std::find(first + 1, lines.end(), "");
-    if (auto cue = read_cue({first, blank})) cues.push_back(std::move(*cue));
+    if (auto cue = read_cue({first, blank})) cues.push_back(*cue);
     first = blank;
   }
-  return cues;
+  return rolls(cues) ? read_rolling_cues(cues) : read_cues(cues);
 }
 
 std::optional<double> parse_cue_time(std::string_view text) {

@@ -14,6 +14,7 @@ void bundle_archives(std::string_view input);
 void event_streams(std::string_view input);
 void feeds(std::string_view input);
 void playlists(std::string_view input);
+void published_texts(std::string_view input);
 void range_headers(std::string_view input);
 void signatures(std::string_view input);
 void transcripts_and_captions(std::string_view input);
@@ -26,10 +27,15 @@ struct Target {
 };
 
 inline constexpr Target targets[] = {
-    {"agent_lines", agent_lines},     {"bundle_archives", bundle_archives},
-    {"event_streams", event_streams}, {"feeds", feeds},
-    {"playlists", playlists},         {"range_headers", range_headers},
-    {"signatures", signatures},       {"transcripts_and_captions", transcripts_and_captions},
+    {"agent_lines", agent_lines},
+    {"bundle_archives", bundle_archives},
+    {"event_streams", event_streams},
+    {"feeds", feeds},
+    {"playlists", playlists},
+    {"published_texts", published_texts},
+    {"range_headers", range_headers},
+    {"signatures", signatures},
+    {"transcripts_and_captions", transcripts_and_captions},
     {"web_pages", web_pages},
 };
 

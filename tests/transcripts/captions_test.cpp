@@ -80,6 +80,16 @@ TEST_F(Captions, AChineseTrackIsAlignedToTheMergedSegments) {
   EXPECT_EQ(blob("track-picked"), std::nullopt);
 }
 
+TEST_F(Captions, ATrackIsDecodedAsItsBytesSay) {
+  std::string utf16 = "\xFF\xFE";
+  for (const char16_t unit : std::u16string_view(u"<transcript><text start=\"1\">Noël 👋</text></transcript>")) {
+    utf16 += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+  }
+  offer("en");
+  outside.serve("/en", utf16);
+  EXPECT_EQ(segments_of(call("fetch_official_transcript", episode_e)), (Segments{{1, 3, "Noël 👋"}}));
+}
+
 TEST_F(Captions, AChineseTrackThatFailsCostsOnlyTheTranslation) {
   offer("en zh-TW");
   EXPECT_EQ(call("fetch_official_transcript", episode_e)["source"], "youtube");

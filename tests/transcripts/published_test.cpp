@@ -22,6 +22,14 @@ TEST_F(Published, AFeedsTranscriptIsCleanedMergedAndSaved) {
   EXPECT_EQ(fetch_linked("application/json", R"({"segments":[{"body":"Hello there.","startTime":1}]})"), expected);
 }
 
+TEST_F(Published, AFeedsTranscriptIsDecodedAsItsContentTypeSays) {
+  plant({.transcript_url = "https://feed.example/transcript", .transcript_type = "application/x-subrip"});
+  // Too short for the bytes alone to tell their encoding.
+  const std::string russian = "1\n00:00:01,000 --> 00:00:02,000\n\xC4\xEE\xE1\xF0\xFB\xE9 \xE4\xE5\xED\xFC.";
+  outside.serve("feed.example/transcript", russian, 200, {{"Content-Type", "application/x-subrip; charset=cp1251"}});
+  EXPECT_EQ(segments_of(fetch()), (Segments{{1, 2, "Добрый день."}}));
+}
+
 TEST_F(Published, TheServicesTranscriptIsMergedButNothingIsDropped) {
   const Json transcript = fetch_linked(
       "lexivault", R"({"data":{"transcript":{"segments":[{"text":"[Music]"},{"text":"Hi.","start_seconds":1}]}}})");

@@ -29,6 +29,39 @@ TEST(Readers, WebVttAndSrtGiveTheSameCues) {
   EXPECT_THAT(parse_vtt_srt(""), IsEmpty());
 }
 
+TEST(Readers, RollingCaptionsSayEachLineOnceWhenItIsSpoken) {
+  // Each cue shows the line before it again, and a cue of 10 ms between them holds only that line.
+  EXPECT_EQ(parse_vtt_srt(R"(WEBVTT
+Kind: captions
+Language: en
+
+00:00:00.000 --> 00:00:02.629 align:start position:0%
+ 
+hello<00:00:00.320><c> everyone</c><00:00:00.640><c> and</c><00:00:01.200><c> welcome</c>
+
+00:00:02.629 --> 00:00:02.639 align:start position:0%
+hello everyone and welcome
+ 
+
+00:00:02.639 --> 00:00:05.190 align:start position:0%
+hello everyone and welcome
+to<00:00:02.800><c> the</c><00:00:03.040><c> show</c>
+
+00:00:05.190 --> 00:00:07.000 align:start position:0%
+to the show
+so<00:00:05.600><c> let's</c>
+begin
+
+00:00:07.000 --> 00:00:08.000 align:start position:0%
+begin
+thank you
+)"),
+            (Segments{{0, 2.629, "hello everyone and welcome"},
+                      {2.639, 5.19, "to the show"},
+                      {5.19, 7, "so let's begin"},
+                      {7, 8, "thank you"}}));
+}
+
 TEST(Readers, JsonTranscriptsSkipWhatLacksTextOrTime) {
   EXPECT_EQ(parse_podcast_json_transcript(R"({"segments":[{"body":" a ","startTime":1,"endTime":1.5},
       {"body":" ","startTime":2}, {"body":"x","startTime":"3"}, 7, {"body":"b","startTime":4}]})"),

@@ -61,7 +61,7 @@ TEST_F(Translation, TextsAreSentAloneWhenTheLinesDoNotMatch) {
   EXPECT_THAT(sent_to(public_route), ElementsAre("a\nb\nc", "a", "b", "c"));
 }
 
-TEST_F(Translation, TheMakersEndpointTakesOverAtTheFirstFailureAndCutTextsAreNotCached) {
+TEST_F(Translation, TheMakersEndpointTakesOverAtTheFirstFailureAndCutTextsAreCachedWhole) {
   outside.on(public_route, [](const net::ServerRequest& request) {
     return text_in(request).starts_with('b') ? net::ServerResponse{429} : translate_lines(request);
   });
@@ -74,9 +74,11 @@ TEST_F(Translation, TheMakersEndpointTakesOverAtTheFirstFailureAndCutTextsAreNot
   EXPECT_THAT(sent_to(public_route), ElementsAre(cut_a, texts[1]));
   EXPECT_EQ(outside.requests().back().query(), "tl=zh-CN&q=c%0Ad");
 
-  translate(texts);
-  EXPECT_THAT(sent_to(public_route), ElementsAre(cut_a, texts[1], cut_a, texts[1]));
-  EXPECT_THAT(sent_to(maker_route), ElementsAre(cut_b, "c\nd", cut_b));
+  const size_t requests = outside.requests().size();
+  EXPECT_THAT(translate(texts), ElementsAre("译" + cut_a, "译" + cut_b, "译c", "译d"));
+  EXPECT_EQ(outside.requests().size(), requests);
+  EXPECT_THAT(translate({cut_a}), ElementsAre("译" + cut_a));
+  EXPECT_THAT(sent_to(public_route), ElementsAre(cut_a, texts[1], cut_a));
 }
 
 TEST_F(Translation, WhenBothEndpointsFailNothingIsCached) {

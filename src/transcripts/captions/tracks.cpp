@@ -21,7 +21,8 @@ media::PlayerInfo video_of(AppState& app, const media::YoutubePlayer& player, co
 }
 
 std::vector<Segment> download_speech(AppState& app, const media::CaptionTrack& track) {
-  const auto document = attempt([&] { return net::http_get_text(app.network, track.url, app.tasks.stopping()); });
+  const auto document =
+      attempt([&] { return net::http_get_decoded_text(app.network, track.url, app.tasks.stopping()); });
   // The request's own words would quote the track's long, signed address.
   if (!document) throw Error("字幕下载失败");
   return drop_boilerplate_segments(parse_timed_text(*document));

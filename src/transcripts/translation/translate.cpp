@@ -2,7 +2,6 @@
 
 #include "base/attempt.h"
 #include "base/text.h"
-#include "base/utf8.h"
 #include "core/stored_texts.h"
 #include "transcripts/translation/batches.h"
 
@@ -13,25 +12,17 @@ constexpr size_t public_budget = 3500;
 /// The maker's endpoint takes its text in the address.
 constexpr size_t fallback_budget = 300;
 
-struct FreshTranslation {
-  std::string text;
-  /// False when only the beginning of the source could be sent.
-  bool whole = true;
-};
-
 /// Goes on from the first text that is not yet in `done`, and keeps what it got before a failure.
 void translate_rest(AppState& app, std::span<const std::string> texts, std::string_view target,
-                    TranslationEngine engine, size_t budget, std::vector<FreshTranslation>& done) {
+                    TranslationEngine engine, size_t budget, std::vector<std::string>& done) {
   for (const Batch& batch : batch_texts(texts.subspan(done.size()), budget)) {
-    for (std::string& translation : translate_batch(app, batch, target, engine)) {
-      done.push_back({std::move(translation), count_characters(texts[done.size()]) <= budget});
-    }
+    for (std::string& translation : translate_batch(app, batch, target, engine)) done.push_back(std::move(translation));
   }
 }
 
-std::vector<FreshTranslation> translate_afresh(AppState& app, const std::vector<std::string>& texts,
-                                               std::string_view target) {
-  std::vector<FreshTranslation> done;
+std::vector<std::string> translate_afresh(AppState& app, const std::vector<std::string>& texts,
+                                          std::string_view target) {
+  std::vector<std::string> done;
   // The public endpoint is often blocked or rationed, which is nothing to tell the user.
   if (attempt([&] { translate_rest(app, texts, target, google_translate, public_budget, done); })) return done;
   try {
@@ -42,11 +33,12 @@ std::vector<FreshTranslation> translate_afresh(AppState& app, const std::vector<
   }
 }
 
+/// A text cut to the budget is remembered under the whole of it, so that it is not sent again.
 void remember(Database& db, const std::vector<std::string>& texts, std::string_view target,
-              const std::vector<FreshTranslation>& translations) {
+              const std::vector<std::string>& translations) {
   Transaction transaction(db);
   for (size_t i = 0; i < texts.size(); ++i) {
-    if (translations[i].whole) attempt([&] { put_tr_cache(db, tr_cache_key(target, texts[i]), translations[i].text); });
+    attempt([&] { put_tr_cache(db, tr_cache_key(target, texts[i]), translations[i]); });
   }
   transaction.commit();
 }
@@ -80,7 +72,7 @@ std::vector<std::string> translate_texts(AppState& app, const std::vector<std::s
 
   auto fresh = translate_afresh(app, pending, language);
   remember(*app.db.lock(), pending, language, fresh);
-  for (size_t i = 0; i < fresh.size(); ++i) answers[places[i]] = std::move(fresh[i].text);
+  for (size_t i = 0; i < fresh.size(); ++i) answers[places[i]] = std::move(fresh[i]);
   return answers;
 }
 
