@@ -23,7 +23,7 @@ platform::LoopbackListener listen_on_first_free(manifest::PortRange ports) {
     }
     return std::move(*listener);
   }
-  throw CannotStart("no free port for the interface near {}", ports.first);
+  throw CannotStart("端口 {} 到 {} 都被其他程序占用，界面无法打开", ports.first, ports.last);
 }
 
 /// Nothing is cached, so that a switch of bundles takes effect with the next request.

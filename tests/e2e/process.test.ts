@@ -52,7 +52,7 @@ test("with every page port taken, the product says why in a dialog, and fails on
     const product = new Program(home, built("vorlane"));
     const search = ["search", "--all", "--onlyvisible", "--pid", String(product.child.pid), "--name", "^Vorlane$"];
     const dialog = await waitFor("the dialog", () => ifShown(() => xdotool(...search)));
-    expect(product.errors).toBe("Vorlane: no free port for the interface near 14327\n");
+    expect(product.errors).toBe("Vorlane: 端口 14327 到 14346 都被其他程序占用，界面无法打开\n");
     xdotool("windowactivate", "--sync", dialog, "key", "Return");
     expect(await product.exited).toBe(1);
   } finally {
