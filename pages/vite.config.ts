@@ -1,5 +1,5 @@
-import react from "@vitejs/plugin-react";
 import { writeFileSync } from "node:fs";
+import react from "@vitejs/plugin-react";
 import { defineConfig, type Plugin } from "vite";
 
 /** Writes the folders of the npm packages that the page is made of, for the package's copyright file. */

@@ -1,14 +1,13 @@
 // Writes the package's copyright file in Debian's machine-readable form: our own code, every npm package that the
 // page is made of, and whisper.cpp with ggml, each with the licence that its own files give.
-// Usage: node copyright.mjs PAGE_PACKAGES WHISPER_PACKAGE WHISPER_SOURCES OUTPUT
+// Usage, in the folder of package-lock.json: node copyright.mjs PAGE_PACKAGES WHISPER_PACKAGE WHISPER_SOURCES OUTPUT
 //   PAGE_PACKAGES    the JSON list of package folders that the page build wrote, such as "node_modules/react"
 //   WHISPER_PACKAGE  the unpacked npm package whose cpp/whisper.cpp holds the recogniser's sources
 //   WHISPER_SOURCES  the source files that the build compiles of it, one a line
 import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
-import { dirname, join } from "node:path";
+import { join } from "node:path";
 
 const [pagePackages, whisperPackage, whisperSources, output] = process.argv.slice(2);
-const root = join(dirname(new URL(import.meta.url).pathname), "..");
 const commonLicences = "/usr/share/common-licenses";
 
 // The one licence that a package may name without carrying its text, which is the same for every holder.
@@ -70,7 +69,11 @@ const debianLicence = (expression) =>
     .replace(/ OR /g, " or ")
     .replace(/ AND /g, " and ");
 
-const licenceNames = (expression) => expression.split(/ or | and |[()]/).map((name) => name.trim()).filter(Boolean);
+const licenceNames = (expression) =>
+  expression
+    .split(/ or | and |[()]/)
+    .map((name) => name.trim())
+    .filter(Boolean);
 
 /** A licence that the system carries is named by its file there, as Debian asks, and not repeated. */
 function commonLicenceText(expression) {
@@ -94,11 +97,11 @@ const personOf = (author) => (typeof author === "string" ? author : author?.name
 function npmParagraph(folder, lock) {
   const entry = lock.packages[folder];
   if (!entry) fail(`${folder} is in the page but not in package-lock.json`);
-  const manifest = JSON.parse(readFileSync(join(root, folder, "package.json"), "utf8"));
+  const manifest = JSON.parse(readFileSync(join(folder, "package.json"), "utf8"));
   const expression = entry.license ?? manifest.license;
   if (!expression) fail(`${folder} names no licence`);
   const licence = debianLicence(expression);
-  const files = licenceFiles(join(root, folder)).map(ownPart);
+  const files = licenceFiles(folder).map(ownPart);
   const common = commonLicenceText(licence);
   let text = common ?? files.join("\n\n");
   if (!text && licence === "MIT") text = mitTemplate;
@@ -130,7 +133,7 @@ function whisperParagraph() {
   });
 }
 
-const lock = JSON.parse(readFileSync(join(root, "package-lock.json"), "utf8"));
+const lock = JSON.parse(readFileSync("package-lock.json", "utf8"));
 const folders = JSON.parse(readFileSync(pagePackages, "utf8"));
 if (folders.length === 0) fail(`${pagePackages} lists no package`);
 
