@@ -121,14 +121,15 @@ function whisperParagraph() {
   const tree = join(whisperPackage, "cpp/whisper.cpp");
   const version = /project\("whisper\.cpp" VERSION ([\d.]+)\)/.exec(readFileSync(join(tree, "CMakeLists.txt"), "utf8"));
   if (!version) fail(`no version in ${tree}/CMakeLists.txt`);
-  const [licence] = licenceFiles(tree);
-  if (!licence) fail(`no licence file in ${tree}`);
+  const [licence = ""] = licenceFiles(tree);
+  const name = /^\s*(\S+) License\n/.exec(licence)?.[1];
+  if (!name) fail(`no licence file in ${tree} that names its licence on its first line`);
   const sources = readFileSync(whisperSources, "utf8").split("\n").filter(Boolean);
   const notices = sources.flatMap((source) => copyrightLines(readFileSync(source, "utf8")));
   return paragraph({
     Files: "whisper.cpp/*",
     Copyright: [...new Set([...copyrightLines(licence), ...notices])].join("\n"),
-    License: `MIT\n${licence.replace(/^MIT License\s*/, "")}`,
+    License: `${name}\n${licence.replace(/^\s*\S+ License\s*/, "")}`,
     Comment: `whisper.cpp ${version[1]} and the ggml library in it, built from the sources in the npm package ${wrapper.name} ${wrapper.version}`,
   });
 }
