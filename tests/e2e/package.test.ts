@@ -64,6 +64,27 @@ describe("the copyright file of the built package", () => {
   });
 });
 
+test("the software centres' metadata says what the desktop entry says, in the four interface languages", () => {
+  const entry = readFileSync(join(repository, "assets/vorlane.desktop"), "utf8");
+  const metadata = readFileSync(join(repository, "docs/package/ai.brenik.vorlane.metainfo.xml"), "utf8");
+  const desktopValue = (key: string, locale: string) =>
+    new RegExp(`^${key}${locale ? `\\[${locale}\\]` : ""}=(.*)$`, "m").exec(entry)?.[1];
+  const metadataValue = (tag: string, language: string) =>
+    new RegExp(`<${tag}${language ? ` xml:lang="${language}"` : ""}>([^<]*)</${tag}>`).exec(metadata)?.[1];
+  for (const language of ["", "zh-CN", "ja", "zh-TW"]) {
+    const locale = language.replace("-", "_");
+    expect(metadataValue("summary", language)?.replaceAll("&amp;", "&"), language).toBe(
+      desktopValue("Comment", locale),
+    );
+    // Either falls back to its untranslated name where it has no translation.
+    const name = metadataValue("name", language) ?? metadataValue("name", "");
+    expect(name, language).toBe(desktopValue("Name", locale) ?? desktopValue("Name", ""));
+    expect(metadataValue("p", language), language).toMatch(/\S/);
+  }
+  expect(metadata).toContain(`<launchable type="desktop-id">vorlane.desktop</launchable>`);
+  expect(metadata).toContain(`<icon type="stock">${desktopValue("Icon", "")}</icon>`);
+});
+
 /** A folder laid out as the build leaves it, with the packages and the recogniser's sources given. */
 function plantSources(home: Home, packages: Record<string, { license: string; files?: Record<string, string> }>) {
   const lock: Record<string, object> = { "": { name: "fixture" } };
