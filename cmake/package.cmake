@@ -26,7 +26,6 @@ list(GET changelog_lines 0 trailer)
 string(REGEX REPLACE ".*>  " "" released "${trailer}")
 execute_process(COMMAND date --utc --date=${released} +%F OUTPUT_VARIABLE RELEASE_DATE
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${package_documents}/changelog)
 
 foreach(document changelog vorlane.1 ai.brenik.vorlane.metainfo.xml)
   configure_file(${package_documents}/${document} ${documents}/${document} @ONLY)
