@@ -17,6 +17,7 @@ AppState open_app_state(const Setup& setup) {
       .network = net::Network(setup.network, environment),
       .credentials = setup.credentials,
       .desktop = setup.desktop,
+      .maker_services = setup.maker_services,
   };
 }
 

@@ -6,6 +6,7 @@
 
 #include "assistant/time_limits.h"
 #include "core/desktop.h"
+#include "manifest/addresses.h"
 #include "manifest/configuration.h"
 #include "media/tool_limits.h"
 #include "net/network_options.h"
@@ -28,6 +29,8 @@ struct Setup {
   /// How long a refresh of all shows waits for each.
   Duration refresh_limit = 30s;
   std::string update_key{manifest::update_public_key};
+  /// Whether anyone answers at the maker's addresses, such as the stand-in of a test.
+  bool maker_services = manifest::has_maker_services;
   /// Where agent tools are looked for, when not on the extended search path.
   std::optional<std::vector<Path>> agent_folders;
   assistant::TimeLimits assistant_limits;

@@ -32,6 +32,8 @@ struct AppState {
   Guarded<std::string> cookie_browser;
   platform::CredentialStore& credentials;
   Desktop& desktop;
+  /// Without them nothing can update the program or its pages, so the page offers no update.
+  bool maker_services = false;
   /// Asynchronous commands and whatever they leave running.
   Tasks tasks;
 };

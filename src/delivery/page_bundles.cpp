@@ -10,7 +10,7 @@
 namespace vorlane::delivery {
 
 void to_json(OrderedJson& json, const UiReadyInfo& info) {
-  json = {{"shell", manifest::version}, {"build", info.build}};
+  json = {{"shell", manifest::version}, {"build", info.build}, {"makerServices", info.maker_services}};
 }
 
 PageBundles::PageBundles(AppState& app) : app_(app), served_ui_folder_(select_ui_bundle_at_start()) {}
@@ -37,7 +37,7 @@ UiReadyInfo PageBundles::ui_ready() {
     write_state_if_possible(state);
   }
   prune_ui_bundles(app_.data_dir, state, served_ui_folder());
-  return {state.committed};
+  return {state.committed, app_.maker_services};
 }
 
 void PageBundles::ota_commit_and_switch(Duration time_limit) {

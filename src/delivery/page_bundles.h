@@ -10,6 +10,7 @@ namespace vorlane::delivery {
 
 struct UiReadyInfo {
   std::optional<Build> build;
+  bool maker_services = false;
 };
 
 void to_json(OrderedJson& json, const UiReadyInfo& info);

@@ -7,6 +7,8 @@ namespace vorlane::manifest {
 
 // The maker's services.
 inline constexpr std::string_view maker_domain = VORLANE_MAKER_DOMAIN;
+/// False in a build that was given no domain: the default is a reserved name, which nobody answers.
+inline constexpr bool has_maker_services = maker_domain != "brenik.example";
 inline constexpr std::string_view maker_api = "https://api." VORLANE_MAKER_DOMAIN;
 
 // Podcast platforms and the maker's feeds.

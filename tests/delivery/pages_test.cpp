@@ -28,7 +28,7 @@ TEST_F(Pages, TheEmbeddedSetAnswersEveryPath) {
   EXPECT_EQ(unknown.header("Content-Type"), "text/html");
   EXPECT_EQ(unknown.header("Cache-Control"), "no-cache");
   EXPECT_EQ(unknown.text(), entry);
-  EXPECT_EQ(call("ui_ready"), parse_json(R"({"shell": "0.2.8", "build": null})"));
+  EXPECT_EQ(call("ui_ready"), parse_json(R"({"shell": "0.2.8", "build": null, "makerServices": false})"));
 }
 
 TEST_F(Pages, ABundleServesOnlyItsOwnFiles) {

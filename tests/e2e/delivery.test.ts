@@ -2,6 +2,7 @@ import { readdirSync, readFileSync, statSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { expect } from "vitest";
 import { test } from "./support/fixtures";
+import { Harness } from "./support/harness";
 import type { Home } from "./support/home";
 import { bundleSignatureRoute, Maker, packPages } from "./support/maker";
 import { built } from "./support/program";
@@ -79,4 +80,16 @@ test("the running program replaces itself, and restarts as the new one", async (
   await app.run(() => void setTimeout(() => window.__VORLANE__.invoke("plugin:process|restart"), 100));
   await expect.poll(() => app.ports).toHaveLength(2);
   expect(app.desktopActions).toEqual(["restart", "new release"]);
+});
+
+test("the page learns that updates can come only where someone answers at the maker's addresses", async ({
+  home,
+  startHarness,
+}) => {
+  // This build has the reserved domain; the outside server of a test plays the maker.
+  const alone = await Harness.start(home);
+  expect(await alone.call("ui_ready")).toMatchObject({ makerServices: false });
+  await alone.stop();
+  const played = await startHarness();
+  expect(await played.call("ui_ready")).toMatchObject({ makerServices: true });
 });

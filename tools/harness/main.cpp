@@ -6,6 +6,7 @@
 #include "harness/memory_credentials.h"
 #include "harness/options.h"
 #include "harness/reporting_desktop.h"
+#include "manifest/addresses.h"
 #include "shell/window.h"
 #include "speech/worker/worker.h"
 
@@ -30,6 +31,8 @@ void run(const platform::Launch& launch, const harness::Options& options) {
       .credentials = credentials,
       .network = {.outside = options.outside},
       .update_key = options.update_key.value_or(std::string(manifest::update_public_key)),
+      // The outside server plays every host, the maker's among them.
+      .maker_services = manifest::has_maker_services || options.outside.has_value(),
       .agent_folders = options.tool_folders,
   });
 

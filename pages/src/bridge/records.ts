@@ -201,4 +201,5 @@ export interface AgentModel {
 export interface UiReadyInfo {
   shell: string;
   build: number | null;
+  makerServices: boolean;
 }

@@ -50,7 +50,7 @@ export function startUp() {
 
 /** Having drawn proves that this page bundle works; without this call the program falls back to the former one. */
 export function confirmDrawn() {
-  api.uiReady().then(({ build }) => appStore.setState({ uiBuild: build }), ignore);
+  api.uiReady().then(({ build, makerServices }) => appStore.setState({ uiBuild: build, makerServices }), ignore);
 }
 
 function announceSharingOnce() {

@@ -1,5 +1,5 @@
 import { useStore } from "zustand";
-import { hasMakerServices, repository } from "../bridge/addresses";
+import { repository } from "../bridge/addresses";
 import { desktop } from "../bridge/desktop";
 import { translate } from "../i18n/translate";
 import { useApp, useSetting } from "../state/appStore";
@@ -18,6 +18,7 @@ import "./About.css";
 export function About() {
   const version = useAnswer(desktop.version);
   const uiBuild = useApp((state) => state.uiBuild);
+  const makerServices = useApp((state) => state.makerServices === true);
   return (
     <div className="about">
       <header>
@@ -31,8 +32,8 @@ export function About() {
         </p>
         <p>{translate("海外好播客，配上中文字幕、精读与 AI 问答。")}</p>
       </header>
-      <Updates />
-      {hasMakerServices && (
+      {makerServices ? <Updates /> : <p className="hint">{translate("这个版本没有连接更新服务，不会收到更新。")}</p>}
+      {makerServices && (
         <footer>
           <ExternalLink href={`${repository}/issues/new`}>{translate("反馈问题")}</ExternalLink>
           <ExternalLink href={`${repository}#readme`}>{translate("使用说明")}</ExternalLink>

@@ -30,6 +30,8 @@ export interface AppState {
   /** When all shows were last refreshed. */
   lastChecked: number;
   uiBuild?: number | null;
+  /** Whether the program can reach the maker's services, and so updates. Unknown until the program says. */
+  makerServices?: boolean;
 
   view: View;
   history: View[];

@@ -20,6 +20,11 @@ export default {
     "自動下載新版本，重新啟動後生效",
   ],
   已经是最新版本: ["You have the latest version", "最新のバージョンです", "已經是最新版本"],
+  "这个版本没有连接更新服务，不会收到更新。": [
+    "This build is not connected to an update service, so it gets no updates.",
+    "このビルドは更新サービスにつながっていないため、アップデートは届きません。",
+    "這個版本沒有連接更新服務，不會收到更新。",
+  ],
   "Vorlane {version} 可以更新了": [
     "Vorlane {version} is available",
     "Vorlane {version} に更新できます",

@@ -1,7 +1,8 @@
 import { X } from "lucide-react";
 import { useStore } from "zustand";
-import { downloadPage, hasMakerServices } from "../../bridge/addresses";
+import { downloadPage } from "../../bridge/addresses";
 import { translate } from "../../i18n/translate";
+import { useApp } from "../../state/appStore";
 import { hasUpdate, type UpdateState, updateStore } from "../../state/updateStore";
 import { Button, IconButton } from "../../ui/Button";
 import { openLink } from "../../ui/ExternalLink";
@@ -61,9 +62,13 @@ export const downloadingText = (progress: number | null) =>
     ? translate("正在下载新版本…")
     : translate("正在下载新版本 {pct}%", { pct: Math.round(progress * 100) });
 
-export const DownloadPageButton = () =>
-  hasMakerServices && (
-    <Button small onClick={() => openLink(downloadPage)}>
-      {translate("去官网下载")}
-    </Button>
+export function DownloadPageButton() {
+  const makerServices = useApp((state) => state.makerServices === true);
+  return (
+    makerServices && (
+      <Button small onClick={() => openLink(downloadPage)}>
+        {translate("去官网下载")}
+      </Button>
+    )
   );
+}
