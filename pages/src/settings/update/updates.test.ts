@@ -1,8 +1,8 @@
-import { beforeEach, expect, test } from "vitest";
+import { beforeEach, expect, test, vi } from "vitest";
 import { appStore, currentSettings } from "../../state/appStore";
 import { updateStore } from "../../state/updateStore";
 import { installFakeShell } from "../../testing/fakeShell";
-import { checkForUpdates, dismissUpdate, installAndRestart, showsCard } from "./updates";
+import { checkForUpdates, dismissUpdate, installAndRestart, scheduleUpdateChecks, showsCard } from "./updates";
 
 const shell = installFakeShell();
 beforeEach(() => updateStore.setState(updateStore.getInitialState(), true));
@@ -47,4 +47,19 @@ test("with automatic updates off nothing is fetched until the user agrees, and a
   shell.answer("plugin:updater|download", () => null);
   await installAndRestart();
   expect(counts("plugin:updater|install", "plugin:process|restart")).toEqual([1, 1]);
+});
+
+test("a build without the maker's services never checks by itself", async () => {
+  vi.useFakeTimers();
+  try {
+    appStore.setState({ makerServices: false });
+    scheduleUpdateChecks();
+    await vi.advanceTimersByTimeAsync(7 * 3_600_000);
+    expect(shell.callsOf("plugin:updater|check")).toEqual([]);
+    expect(shell.callsOf("refresh_config")).toEqual([]);
+  } finally {
+    vi.clearAllTimers();
+    vi.useRealTimers();
+    appStore.setState({ makerServices: undefined });
+  }
 });

@@ -2,7 +2,7 @@ import { api } from "../../bridge/api";
 import { desktop } from "../../bridge/desktop";
 import { errorMessage, ignore } from "../../bridge/errors";
 import { type Update, updater } from "../../bridge/updater";
-import { currentSettings } from "../../state/appStore";
+import { appStore, currentSettings } from "../../state/appStore";
 import { type UpdateState, updateStore } from "../../state/updateStore";
 
 type Occasion = "manual" | "automatic";
@@ -19,7 +19,8 @@ const fail = (error: unknown) => updateStore.setState({ phase: "error", error: e
 export const isWorking = (state: UpdateState) => ["checking", "downloading", "installing"].includes(state.phase);
 
 export function scheduleUpdateChecks() {
-  const check = () => checkForUpdates("automatic");
+  // A build that names no maker's services has nobody to ask.
+  const check = () => appStore.getState().makerServices !== false && checkForUpdates("automatic");
   setTimeout(check, firstCheckMs);
   setInterval(check, checkIntervalMs);
 }
