@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "assistant/agent_fixture.h"
@@ -14,11 +15,12 @@ size_t open_descriptors() {
   return platform::list_folder("/proc/self/fd").size();
 }
 
-/// An orphan stays a zombie where nothing reaps it.
+/// An orphan stays a zombie where nothing reaps it. One with threads shows as a zombie once its first thread has
+/// ended, so the count of its threads tells when it is gone.
 bool is_running(const Json& process_id) {
-  std::string status;
-  std::getline(std::ifstream("/proc/" + json_text(process_id) + "/stat"), status);
-  return !status.empty() && !contains(status, ") Z ");
+  std::ifstream file("/proc/" + json_text(process_id) + "/status");
+  const std::string status(std::istreambuf_iterator<char>(file), {});
+  return !status.empty() && !(contains(status, "State:\tZ") && contains(status, "Threads:\t1\n"));
 }
 
 class AgentFaults : public AgentTest {
@@ -80,6 +82,19 @@ TEST_F(AgentFaults, AToolThatHangsOrFloodsRunsOutOfTime) {
 
 TEST_F(AgentFaults, ALineWithoutEndCountsAsTheEndOfTheTool) {
   expect_failure("claude", R"("user":[{"flood":"xxxxxxxxxxxxxxxx"}])", "本机 AI 意外退出：");
+}
+
+TEST_F(AgentFaults, AToolThatEndedWhileIdleIsNotHandedOut) {
+  for (const std::string kind : {"claude", "codex", "qwen"}) {
+    SCOPED_TRACE(kind);
+    const AgentTool tool = plant(kind);
+    EXPECT_EQ(ask(kind), "Hello there");
+    const int idle = tool.process_ids().back();
+    kill(idle, SIGKILL);
+    ASSERT_TRUE(eventually([&] { return !is_running(idle); }));
+    EXPECT_EQ(ask(kind), "Hello there");
+    EXPECT_EQ(tool.process_ids().size(), 2);
+  }
 }
 
 TEST_F(AgentFaults, AFolderThatOthersPreparedNeitherStopsTheToolsNorReceivesTheirFiles) {

@@ -28,7 +28,7 @@ class AgentProcess {
   Json receive_agent_message(const Patience& patience);
   std::vector<Json> take_queued_messages() { return inbox_.take_all_queued(); }
 
-  bool has_exited() const { return inbox_.is_closed(); }
+  bool has_exited() const { return inbox_.is_closed() || child_.wait_for_exit(0ms); }
   void wait_for_exit(Duration time_limit) const { child_.wait_for_exit(time_limit); }
 
  private:
