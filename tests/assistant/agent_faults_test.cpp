@@ -84,6 +84,22 @@ TEST_F(AgentFaults, ALineWithoutEndCountsAsTheEndOfTheTool) {
   expect_failure("claude", R"("user":[{"flood":"xxxxxxxxxxxxxxxx"}])", "本机 AI 意外退出：");
 }
 
+TEST_F(AgentFaults, AToolThatStopsReadingIsEndedAndTheNextQuestionStartsAnother) {
+  setup.assistant_limits.turn = 20s;
+  // Each of these asks for an answer, which the tool will never read.
+  const std::string deaf =
+      R"({"stopReading":true},{"flood":"{\"id\":1,\"method\":\"session/request_permission\",\"params\":{}}\n"}])";
+  const std::vector<std::pair<std::string, std::string>> turns = {
+      {"qwen", R"("session/prompt":[)"},
+      {"codex", R"("turn/start":[{"reply":{}},)"},
+  };
+  for (const auto& [kind, turn] : turns) {
+    expect_failure(kind, turn + deaf, "本机 AI 不再读取 Vorlane 发给它的消息");
+    const AgentTool fresh = plant(kind);
+    EXPECT_EQ(ask(kind), "Hello there");
+  }
+}
+
 TEST_F(AgentFaults, AToolThatEndedWhileIdleIsNotHandedOut) {
   for (const std::string kind : {"claude", "codex", "qwen"}) {
     SCOPED_TRACE(kind);
