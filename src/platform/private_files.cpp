@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "base/error.h"
 #include "base/random.h"
 
@@ -11,27 +13,42 @@ namespace vorlane::platform {
 namespace {
 
 /// A link does not count, wherever it leads.
-bool is_own_folder(const Path& path) {
+bool is_private_folder(const Path& path) {
   struct stat status{};
   return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
-         (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+         (status.st_mode & ALLPERMS) == S_IRWXU;
 }
 
-/// The session's folder is the better one: no other user can write to any folder above it.
-Path temporary_folder(const Environment& environment) {
-  Path session = environment.get("XDG_RUNTIME_DIR").value_or("");
-  if (session.is_absolute() && is_own_folder(session)) return session;
-  const Path chosen = environment.get("TMPDIR").value_or("");
-  return chosen.is_absolute() ? chosen : "/tmp";
+/// No other user can make or replace anything in it.
+std::optional<Path> runtime_folder(const Environment& environment) {
+  Path folder = environment.get("XDG_RUNTIME_DIR").value_or("");
+  if (folder.is_absolute() && is_private_folder(folder)) return folder;
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<Path> private_temporary_folder(const Environment& environment, std::string_view name) {
-  const Path folder = temporary_folder(environment) / fmt::format("{}-{}", name, geteuid());
-  create_folders(folder.parent_path());
-  if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) throw SystemError();
-  return is_own_folder(folder) ? std::optional(folder) : std::nullopt;
+std::optional<Path> PrivateTemporaryFolder::path() const {
+  const std::lock_guard lock(mutex_);
+  if (!path_ || !is_private_folder(*path_)) path_ = make();
+  return path_;
+}
+
+std::optional<Path> PrivateTemporaryFolder::make() const {
+  if (auto runtime = runtime_folder(environment_)) {
+    Path folder = *runtime / name_;
+    if (mkdir(folder.c_str(), S_IRWXU) == 0 || errno == EEXIST) {
+      if (is_private_folder(folder)) return folder;
+    }
+  }
+  const Path chosen = environment_.get("TMPDIR").value_or("");
+  const Path base = chosen.is_absolute() ? chosen : "/tmp";
+  create_folders(base);
+  std::string pattern = (base / (name_ + "-XXXXXX")).string();
+  if (mkdtemp(pattern.data()) == nullptr) throw SystemError();
+  if (is_private_folder(pattern)) return pattern;
+  remove_quietly(pattern);
+  return std::nullopt;
 }
 
 PrivateFile::PrivateFile(const Path& folder, std::string_view bytes) : path_(folder / random_token()) {

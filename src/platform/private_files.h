@@ -1,5 +1,8 @@
 #pragma once
 
+#include <mutex>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/clock.h"
@@ -9,9 +12,25 @@
 // Temporary files that other users of the machine can neither read nor plant.
 namespace vorlane::platform {
 
-/// This user's own folder of that name for temporary files, made when it is missing.
-/// None when something is there that another user owns or could have written to.
-std::optional<Path> private_temporary_folder(const Environment& environment, std::string_view name);
+/// This user's folder for temporary files, kept for the run: in the session's runtime folder when there is one,
+/// else made fresh under a random name, so that no other user can have made it first or put a link in its place.
+/// Made at its first use.
+class PrivateTemporaryFolder {
+ public:
+  PrivateTemporaryFolder(const Environment& environment, std::string_view name)
+      : environment_(environment), name_(name) {}
+
+  /// None when the folder that the system made is not this user's alone.
+  std::optional<Path> path() const;
+
+ private:
+  std::optional<Path> make() const;
+
+  const Environment& environment_;
+  const std::string name_;
+  mutable std::mutex mutex_;
+  mutable std::optional<Path> path_;
+};
 
 /// A file that only this user can read, and that goes when this does.
 class PrivateFile {

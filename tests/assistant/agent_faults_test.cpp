@@ -1,5 +1,7 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "assistant/agent_fixture.h"
@@ -13,16 +15,23 @@ size_t open_descriptors() {
   return platform::list_folder("/proc/self/fd").size();
 }
 
-/// An orphan stays a zombie where nothing reaps it.
+/// An orphan stays a zombie where nothing reaps it. One with threads shows as a zombie once its first thread has
+/// ended, so the count of its threads tells when it is gone.
 bool is_running(const Json& process_id) {
-  std::string status;
-  std::getline(std::ifstream("/proc/" + json_text(process_id) + "/stat"), status);
-  return !status.empty() && !contains(status, ") Z ");
+  std::ifstream file("/proc/" + json_text(process_id) + "/status");
+  const std::string status(std::istreambuf_iterator<char>(file), {});
+  return !status.empty() && !(contains(status, "State:\tZ") && contains(status, "Threads:\t1\n"));
 }
 
 class AgentFaults : public AgentTest {
  protected:
-  Path private_folder() const { return home.path() / fmt::format("vorlane-{}", geteuid()); }
+  /// Made for the run under a random name, since the environment names no runtime folder.
+  Path private_folder() const {
+    for (const Path& entry : platform::list_folder(home.path())) {
+      if (entry.filename().string().starts_with("vorlane-")) return entry;
+    }
+    return {};
+  }
 
   /// Asks, and sees that nothing is left of the tool afterwards.
   void expect_failure(const std::string& kind, const std::string& steps, const std::string& text,
@@ -75,24 +84,94 @@ TEST_F(AgentFaults, ALineWithoutEndCountsAsTheEndOfTheTool) {
   expect_failure("claude", R"("user":[{"flood":"xxxxxxxxxxxxxxxx"}])", "本机 AI 意外退出：");
 }
 
-TEST_F(AgentFaults, NothingStartsInAFolderThatOthersCouldHavePrepared) {
-  const AgentTool codex = plant("codex");
-  platform::create_private_folder(home.path() / "elsewhere");
-  std::filesystem::create_directory_symlink(home.path() / "elsewhere", private_folder());
-  EXPECT_THAT(ask("codex"), HasSubstr("其他用户"));
+TEST_F(AgentFaults, AToolThatStopsReadingIsEndedAndTheNextQuestionStartsAnother) {
+  setup.assistant_limits.turn = 20s;
+  // Each of these asks for an answer, which the tool will never read.
+  const std::string deaf =
+      R"({"stopReading":true},{"flood":"{\"id\":1,\"method\":\"session/request_permission\",\"params\":{}}\n"}])";
+  const std::vector<std::pair<std::string, std::string>> turns = {
+      {"qwen", R"("session/prompt":[)"},
+      {"codex", R"("turn/start":[{"reply":{}},)"},
+  };
+  for (const auto& [kind, turn] : turns) {
+    expect_failure(kind, turn + deaf, "本机 AI 不再读取 Vorlane 发给它的消息");
+    const AgentTool fresh = plant(kind);
+    EXPECT_EQ(ask(kind), "Hello there");
+  }
+}
 
-  std::filesystem::remove(private_folder());
-  platform::create_folders(private_folder());
-  std::filesystem::permissions(private_folder(), std::filesystem::perms::all);
-  EXPECT_THAT(ask("codex"), HasSubstr("其他用户"));
-  EXPECT_THAT(codex.log("started"), IsEmpty());
+TEST_F(AgentFaults, AToolThatEndedWhileIdleIsNotHandedOut) {
+  for (const std::string kind : {"claude", "codex", "qwen"}) {
+    SCOPED_TRACE(kind);
+    const AgentTool tool = plant(kind);
+    EXPECT_EQ(ask(kind), "Hello there");
+    const int idle = tool.process_ids().back();
+    kill(idle, SIGKILL);
+    ASSERT_TRUE(eventually([&] { return !is_running(idle); }));
+    EXPECT_EQ(ask(kind), "Hello there");
+    EXPECT_EQ(tool.process_ids().size(), 2);
+  }
+}
+
+TEST_F(AgentFaults, AFolderThatOthersPreparedNeitherStopsTheToolsNorReceivesTheirFiles) {
+  const Path guessable = home.path() / fmt::format("vorlane-{}", geteuid());
+  const Path elsewhere = home.path() / "elsewhere";
+  platform::create_private_folder(elsewhere);
+  std::filesystem::create_directory_symlink(elsewhere, guessable);
+  platform::create_private_folder(home.path() / "run");
+  platform::create_folders(home.path() / "shared");
+  std::filesystem::permissions(home.path() / "shared", std::filesystem::perms::all);
+
+  struct Case {
+    std::string runtime_folder;
+    Path expected;  // Empty for one made fresh.
+  };
+  const std::vector<Case> cases = {{"", {}}, {"run", home.path() / "run/vorlane"}, {"shared", {}}};
+  for (const auto& [runtime_folder, expected] : cases) {
+    SCOPED_TRACE(runtime_folder);
+    quit();
+    setup.launch.environment = home.environment();
+    if (!runtime_folder.empty()) {
+      setup.launch.environment = setup.launch.environment.with("XDG_RUNTIME_DIR", home.path() / runtime_folder);
+      // Now a folder that anyone can write to.
+      std::filesystem::remove(guessable);
+      platform::create_folders(guessable);
+      std::filesystem::permissions(guessable, std::filesystem::perms::all);
+    }
+    const AgentTool claude = plant("claude");
+    EXPECT_EQ(ask("claude"), "Hello there");
+
+    const Json started = claude.log("started").at(0);
+    const Path temporary = Path(started["folder"].get<std::string>()).parent_path();
+    if (expected.empty()) {
+      EXPECT_EQ(temporary.parent_path(), home.path());
+      EXPECT_THAT(temporary.filename().string(), StartsWith("vorlane-"));
+      EXPECT_NE(temporary, guessable);
+    } else {
+      EXPECT_EQ(temporary, expected);
+    }
+    const Json& arguments = started["args"];
+    const auto system_file = std::find(arguments.begin(), arguments.end(), "--system-prompt-file");
+    ASSERT_NE(system_file, arguments.end());
+    EXPECT_EQ(Path(std::next(system_file)->get<std::string>()).parent_path(), temporary);
+    struct stat status{};
+    ASSERT_EQ(lstat(temporary.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & ALLPERMS, S_IRWXU);
+    EXPECT_EQ(status.st_uid, geteuid());
+  }
+  EXPECT_THAT(names_in(elsewhere), IsEmpty());
+  EXPECT_THAT(names_in(guessable), IsEmpty());
 }
 
 TEST_F(AgentFaults, ASystemTextThatACrashLeftBehindIsRemoved) {
   plant("claude");
-  platform::create_private_folder(private_folder());
-  const Path recent = home.write(private_folder() / "recent", "of another instance");
-  const Path old = home.write(private_folder() / "old", "abandoned");
+  // The runtime folder, unlike a fresh one, is where the last run wrote.
+  const Path folder = home.path() / "run/vorlane";
+  platform::create_private_folder(folder.parent_path());
+  platform::create_private_folder(folder);
+  setup.launch.environment = setup.launch.environment.with("XDG_RUNTIME_DIR", folder.parent_path());
+  const Path recent = home.write(folder / "recent", "of another instance");
+  const Path old = home.write(folder / "old", "abandoned");
   std::filesystem::last_write_time(old, std::filesystem::last_write_time(old) - 24h);
   ask("claude");
   EXPECT_TRUE(platform::is_file(recent));

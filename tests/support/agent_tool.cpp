@@ -31,10 +31,17 @@ std::vector<Json> AgentTool::received(const std::string& method) const {
   return messages;
 }
 
+std::vector<int> AgentTool::process_ids() const {
+  std::vector<int> ids;
+  for (const Json& entry : entries()) {
+    if (entry.contains("started")) ids.push_back(entry["pid"].get<int>());
+  }
+  return ids;
+}
+
 size_t AgentTool::processes() const {
-  return std::ranges::count_if(entries(), [](const Json& entry) {
-    return entry.contains("started") && platform::is_folder("/proc/" + json_text(entry["pid"]));
-  });
+  return std::ranges::count_if(process_ids(),
+                               [](int id) { return platform::is_folder("/proc/" + std::to_string(id)); });
 }
 
 std::vector<Json> AgentTool::entries() const {

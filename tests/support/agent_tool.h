@@ -20,6 +20,8 @@ class AgentTool {
   std::vector<Json> log(const std::string& kind) const;
   /// The messages that it received with this method.
   std::vector<Json> received(const std::string& method) const;
+  /// Of every process that it started, in their order.
+  std::vector<int> process_ids() const;
   /// How many of its processes exist, zombies included.
   size_t processes() const;
 

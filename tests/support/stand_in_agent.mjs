@@ -83,6 +83,7 @@ const acp = {
 
 const protocol = { claude, codex }[basename(tool)] ?? acp;
 let onReply;
+let input;
 
 const steps = {
   say: (text) => send(protocol.piece(text)),
@@ -100,6 +101,7 @@ const steps = {
   flood: async (text) => {
     for (;;) await write(text.repeat(10_000));
   },
+  stopReading: () => input.pause(),
   startHelper: () => note({ helper: spawn("sleep", ["600"], { stdio: "inherit" }).pid }),
   waitFor: async (name) => {
     while (!existsSync(`${tool}.${name}`)) await sleep(10);
@@ -139,6 +141,7 @@ if (args[0] === "--version") {
   console.log(JSON.stringify({ loggedIn }));
 } else {
   await perform(script.on?.start ?? []);
-  for await (const line of createInterface({ input: process.stdin })) receive(JSON.parse(line));
+  input = createInterface({ input: process.stdin });
+  for await (const line of input) receive(JSON.parse(line));
   process.exit();
 }

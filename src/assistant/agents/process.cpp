@@ -27,13 +27,14 @@ AgentProcess::~AgentProcess() {
 
 void AgentProcess::agent_stdin_writer(const Json& message, const Patience& patience) {
   const std::string line = json_text(message) + '\n';
-  try {
-    std::string_view rest = line;
-    while (!(rest = child_.write_some(rest)).empty()) patience.throw_if_spent();
-  } catch (const SystemError&) {
-    // Why it ended says more than a broken pipe does.
-    if (child_.wait_for_exit(last_words)) throw unexpected_exit();
-    throw;
+  const std::lock_guard whole_line(input_);
+  for (std::string_view rest = line; !(rest = write_some(rest)).empty();) {
+    try {
+      patience.throw_if_spent();
+    } catch (const Error& failure) {
+      end_because(failure.what());
+      throw;
+    }
   }
 }
 
@@ -46,6 +47,8 @@ Json AgentProcess::exchange(const Json& request, const Patience& patience) {
 }
 
 Json AgentProcess::receive_agent_message(const Patience& patience) {
+  // What a tool said before it was ended would be answered into the void.
+  if (ended_because_.get()) throw unexpected_exit();
   if (auto message = inbox_.take(patience)) return std::move(*message);
   throw unexpected_exit();
 }
@@ -71,12 +74,28 @@ void AgentProcess::agent_stderr_reader() {
   while (const auto bytes = read(Stream::errors)) error_tail_.lock()->append(*bytes);
 }
 
+std::string_view AgentProcess::write_some(std::string_view bytes) {
+  try {
+    return child_.write_some(bytes);
+  } catch (const SystemError&) {
+    // Why it ended says more than a broken pipe does.
+    if (child_.wait_for_exit(last_words)) throw unexpected_exit();
+    throw;
+  }
+}
+
 std::optional<std::string> AgentProcess::read(Stream stream) {
   // A process that the tool set free could go on writing after the tool was killed.
   return shutting_down_.is_set() ? std::nullopt : child_.read(stream);
 }
 
+void AgentProcess::end_because(const std::string& reason) {
+  ended_because_.set(reason);
+  child_.kill();
+}
+
 Error AgentProcess::unexpected_exit() {
+  if (auto reason = ended_because_.get()) return Error(*reason);
   error_reader_.wait_for(last_words);
   return Error("本机 AI 意外退出：{}", error_tail_.lock()->agent_stderr_summary());
 }

@@ -8,6 +8,7 @@ namespace {
 constexpr int method_not_found = -32601;
 /// A short line waits only when the tool has stopped reading.
 constexpr Duration short_line_limit = 1s;
+constexpr const char* not_reading = "本机 AI 不再读取 Vorlane 发给它的消息";
 
 Json new_request(AgentProcess& process, const std::string& method, Json params) {
   return {{"jsonrpc", "2.0"}, {"id", process.next_id()}, {"method", method}, {"params", std::move(params)}};
@@ -15,7 +16,7 @@ Json new_request(AgentProcess& process, const std::string& method, Json params) 
 
 void tell(AgentProcess& process, Json message) {
   message["jsonrpc"] = "2.0";
-  attempt([&] { process.agent_stdin_writer(message, Patience({}, short_line_limit, "本机 AI 长时间没有回应")); });
+  attempt([&] { process.agent_stdin_writer(message, Patience({}, short_line_limit, not_reading)); });
 }
 
 }  // namespace

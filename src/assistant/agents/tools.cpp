@@ -1,6 +1,5 @@
 #include "assistant/agents/tools.h"
 
-#include "manifest/configuration.h"
 #include "platform/search_path.h"
 
 namespace vorlane::assistant {
@@ -9,12 +8,12 @@ namespace {
 /// No tool that was handed a file lives this long.
 constexpr Duration abandoned_after = 2h;
 
-Path private_folder(const platform::Environment& environment) {
-  if (auto folder = platform::private_temporary_folder(environment, manifest::package_name)) return *folder;
+}  // namespace
+
+Path AgentTools::private_folder() const {
+  if (auto folder = temporary_folder.path()) return *folder;
   throw Error("本机 AI 的临时文件夹可以被其他用户改动，为了安全没有启动");
 }
-
-}  // namespace
 
 std::optional<InstalledAgent> AgentTools::find_agent_cli(AgentKind kind) const {
   const auto searched = folders ? *folders : platform::extended_search_path(app.environment);
@@ -28,7 +27,7 @@ InstalledAgent AgentTools::require_agent(std::string_view id) const {
 }
 
 Path AgentTools::agent_work_dir() const {
-  Path folder = private_folder(app.environment) / "vorlane-agent";
+  Path folder = private_folder() / "vorlane-agent";
   platform::create_private_folder(folder);
   return folder;
 }
@@ -47,7 +46,7 @@ platform::Command AgentTools::agent_command(const InstalledAgent& agent, std::ve
 }
 
 std::unique_ptr<platform::PrivateFile> AgentTools::hand_over(std::string_view text) const {
-  const Path folder = private_folder(app.environment);
+  const Path folder = private_folder();
   platform::remove_files_older_than(folder, abandoned_after);
   return std::make_unique<platform::PrivateFile>(folder, text);
 }

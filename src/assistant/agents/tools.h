@@ -8,6 +8,7 @@
 #include "assistant/agents/kinds.h"
 #include "assistant/time_limits.h"
 #include "core/app_state.h"
+#include "manifest/configuration.h"
 #include "platform/child_process.h"
 #include "platform/private_files.h"
 
@@ -34,6 +35,11 @@ struct AgentTools {
   const TimeLimits& limits;
   /// Replaces the extended search path.
   const std::optional<std::vector<Path>> folders;
+  /// Holds the work folder and the files handed over.
+  const platform::PrivateTemporaryFolder temporary_folder{app.environment, manifest::package_name};
+
+ private:
+  Path private_folder() const;
 };
 
 }  // namespace vorlane::assistant

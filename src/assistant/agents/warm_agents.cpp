@@ -40,7 +40,9 @@ WarmAgentSession WarmAgents::start_agent_session(const InstalledAgent& agent, co
                                                  const CancelFlag& cancel) {
   std::call_once(reaper_started_, [&] { tools_.app.tasks.start([this] { agent_idle_reaper(); }); });
   const std::string warm_key = warm_key_of(agent.kind, briefing);
-  if (auto idle = take_busy_slot(agent.kind, warm_key, cancel); idle && idle->warm_key == warm_key) {
+  // One that ended while idle would cost the question its answer, so it goes as one of another briefing does.
+  if (auto idle = take_busy_slot(agent.kind, warm_key, cancel);
+      idle && idle->warm_key == warm_key && !idle->process->has_exited()) {
     return std::move(*idle);
   }
   try {
@@ -80,7 +82,9 @@ std::optional<WarmAgentSession> WarmAgents::take_busy_slot(AgentKind kind, const
   }
   ++agent_busy_counts_[kind];
 
-  const auto suits = [&](const WarmAgentSession& each) { return each.kind == kind && each.warm_key == warm_key; };
+  const auto suits = [&](const WarmAgentSession& each) {
+    return each.kind == kind && each.warm_key == warm_key && !each.process->has_exited();
+  };
   auto idle = std::ranges::find_if(agent_table_, suits);
   if (idle == agent_table_.end()) idle = std::ranges::find(agent_table_, kind, &WarmAgentSession::kind);
   if (idle == agent_table_.end()) return std::nullopt;

@@ -20,6 +20,8 @@ export type Step =
   | { complain: string }
   /** Writes this text for ever. */
   | { flood: string }
+  /** Reads nothing more of its input. */
+  | { stopReading: true }
   /** Starts a process that shares its pipes. */
   | { startHelper: true }
   /** Waits until the test calls `signal` with this name. */
