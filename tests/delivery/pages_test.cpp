@@ -96,7 +96,8 @@ TEST_F(Pages, OnlyOfflineCopiesHaveAnAddressAndOnlyWithTheToken) {
 TEST_F(Pages, WithEveryPortTakenTheApplicationDoesNotStart) {
   const auto taken = platform::listen_on_any_port();
   setup.page_ports = {taken.port, taken.port};
-  EXPECT_EQ(error_of([&] { application(); }), fmt::format("端口 {0} 到 {0} 都被其他程序占用，界面无法打开", taken.port));
+  EXPECT_EQ(error_of([&] { application(); }),
+            fmt::format("端口 {0} 到 {0} 都被其他程序占用，界面无法打开", taken.port));
 }
 
 }  // namespace
