@@ -109,8 +109,8 @@ async function copy(image: string) {
 }
 
 async function save(image: string, title: string) {
-  const name = translate("Vorlane 摘句 {title}", { title: truncate(title, 20) });
-  const saved = await api.saveImage(name.trim(), image);
+  const name = title ? translate("Vorlane 摘句 {title}", { title: truncate(title, 20) }) : translate("Vorlane 摘句");
+  const saved = await api.saveImage(name, image);
   const path = saved.replace(/^.*\/(?:Downloads|下载)\//, `${translateWithContext("folder", "下载")}/`);
   notify(translate("已保存到 {path}", { path }));
 }

@@ -1,4 +1,5 @@
 import { ignore } from "../bridge/errors";
+import { translate } from "../i18n/translate";
 import { type Sheet, sans, width } from "./layouts";
 import type { Pen } from "./pen";
 
@@ -11,11 +12,14 @@ export async function drawFooter({ pen, data, theme, layout, height }: Sheet) {
   const top = height - margin - codeSide - (theme.layout === "cinema" ? 30 : 0);
   if (theme.layout !== "frame") pen.fill(theme.rule, margin, top - 44, width - 2 * margin, 2);
   pen.write("Vorlane", margin, top + 52, { font: sans(36, 700), colour: theme.ink });
-  pen.write("海外好播客 · 中文字幕 · 精读与 AI 问答", margin, top + 100, { font: sans(25), colour: theme.soft });
+  pen.write(translate("海外好播客 · 中文字幕 · 精读与 AI 问答"), margin, top + 100, {
+    font: sans(25),
+    colour: theme.soft,
+  });
 
   const code = data.url && (await qrCode(data.url).catch(ignore));
   if (!code) return;
-  pen.write("扫码收听原节目这一段 →", margin, top + 158, { font: sans(25), colour: theme.accent });
+  pen.write(translate("扫码收听原节目这一段 →"), margin, top + 158, { font: sans(25), colour: theme.accent });
   drawCode(pen, code, width - margin - codeSide, top);
 }
 
