@@ -5,13 +5,12 @@ import { saveSettings } from "../../state/saveSettings";
 import type { AppSettings } from "../../state/settings";
 import { notifyError } from "../../state/toast";
 import { Segmented, Switch } from "../../ui/Choices";
-import type { Wording } from "../displayMode";
 import { useEntry } from "../transcriptStore";
 import { Caption } from "./Caption";
 import { readingSettings } from "./readingSettings";
 import "./ReadingPanel.css";
 
-const sample: Wording = {
+const sample = {
   original: "The most important thing is to keep learning faster than the world changes.",
   translation: deferText("最重要的是，学习的速度要比世界变化的速度更快。"),
 };
