@@ -40,8 +40,8 @@ export default {
   "第 {ts}": ["at {ts}", "{ts} から", "第 {ts}"],
   播客摘句: ["Podcast quote", "ポッドキャストの一節", "播客摘句"],
   "海外好播客 · 中文字幕 · 精读与 AI 问答": [
-    "Great podcasts from abroad · Chinese subtitles · Deep reads and AI Q&A",
-    "海外の良質なポッドキャスト · 中国語字幕 · 精読と AI Q&A",
+    "Podcasts from abroad · Chinese subtitles · Deep reads · AI Q&A",
+    "海外ポッドキャスト · 中国語字幕 · 精読 · AI Q&A",
     "海外好 Podcast · 中文字幕 · 精讀與 AI 問答",
   ],
   "扫码收听原节目这一段 →": [
