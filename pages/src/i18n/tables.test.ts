@@ -66,7 +66,7 @@ test("every text that the page looks up has a row", () => {
 
 // The texts of the maker's podcast card, of a show's YouTube subscribe button and of the about view's QR codes
 // are not in the list: the page has none of these.
-test("every text of the catalogue reads in every language", () => {
+test("every text of the interface has a row in every language", () => {
   const missing = Object.entries(listedTexts).flatMap(([group, texts]) =>
     texts
       .filter((text) => table.get(text)?.some((translation) => !translation) ?? true)
