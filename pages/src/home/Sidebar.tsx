@@ -75,6 +75,8 @@ function SettingsItem() {
       type="button"
       className={classes("sidebar-item", hasUpdate && "has-update")}
       title={translate(hasUpdate ? "有新版本，点击更新" : "设置")}
+      // The icon rail hides the badge that says so.
+      aria-label={hasUpdate ? translate("设置，有新版本") : undefined}
       onClick={() => openSettings(hasUpdate ? "about" : undefined)}
     >
       <Settings size={17} />

@@ -1,7 +1,8 @@
 // @vitest-environment node
 import { type ESTree, parseSync, Visitor } from "vite";
 import { expect, test } from "vitest";
-import { areas, placeholder, table } from "./tables";
+import listedTexts from "./listedTexts.json";
+import { areas, lookUp, placeholder, table } from "./tables";
 
 const sources = import.meta.glob<string>(["../**/*.{ts,tsx}", "!../**/*.test.*", "!./**"], {
   eager: true,
@@ -35,6 +36,14 @@ function textsOf(file: string, source: string) {
         lookedUp.push(...literalsOf(first));
       if (name === "translateWithContext") lookedUp.push(`${literalsOf(second)}@${literalsOf(first)}`);
       if (name === "notify") shownAsTheyAre.push(...literalsOf(first));
+      // What a poster draws on its canvas, and the texts that it breaks into lines for the canvas.
+      if (name === "fitName" || name === "breakLines") shownAsTheyAre.push(...literalsOf(first));
+      if (
+        callee.type === "MemberExpression" &&
+        callee.property.type === "Identifier" &&
+        ["write", "fillText", "strokeText"].includes(callee.property.name)
+      )
+        shownAsTheyAre.push(...literalsOf(first));
     },
     // The page's own failures are shown through `errorMessage`, which looks them up as it does the program's.
     NewExpression({ callee, arguments: [first] }) {
@@ -53,6 +62,42 @@ test("every text that the page looks up has a row", () => {
   const lookUps = files.flatMap(({ file, lookedUp }) => lookedUp.filter(isChinese).map((text) => ({ file, text })));
   expect(lookUps).not.toEqual([]);
   expect(lookUps.filter(({ text }) => !table.has(text))).toEqual([]);
+});
+
+// The texts of the maker's podcast card, of a show's YouTube subscribe button and of the about view's QR codes
+// are not in the list: the page has none of these.
+test("every text of the interface has a row in every language", () => {
+  const missing = Object.entries(listedTexts).flatMap(([group, texts]) =>
+    texts
+      .filter((text) => table.get(text)?.some((translation) => !translation) ?? true)
+      .map((text) => ({ group, text })),
+  );
+  expect(missing).toEqual([]);
+});
+
+test.each([
+  ["设置…", "Settings…", "設定…", "設定…"],
+  ["跟随系统（{name}）", "Match system ({name})", "システムに合わせる（{name}）", "跟隨系統（{name}）"],
+  ["{name} 翻译", "Translated by {name}", "{name} による翻訳", "{name} 翻譯"],
+  ["请求失败（{}）：{}", "Request failed ({}): {}", "リクエストに失敗しました（{}）：{}", "請求失敗（{}）：{}"],
+  ["Qwen3-ASR 0.6B（推荐）", "Qwen3-ASR 0.6B (recommended)", "Qwen3-ASR 0.6B（おすすめ）", "Qwen3-ASR 0.6B（推薦）"],
+  ["订阅@sidebar", "Subscriptions", "登録番組", "訂閱"],
+  ["订阅", "Subscribe", "登録", "訂閱"],
+  ["展开侧栏（⌘B）", "Expand sidebar (⌘B)", "サイドバーを展開（⌘B）", "展開側欄（⌘B）"],
+  ["{n} 期", "{n} episodes", "{n} エピソード", "{n} 期"],
+  ["剩 {n} 分钟", "{n} min left", "残り {n} 分", "剩 {n} 分鐘"],
+  [
+    "{day}凌晨，你还在听《{title}》。",
+    "On {day}, past midnight, you were still listening to “{title}”.",
+    "{day}の深夜、あなたはまだ「{title}」を聴いていました。",
+    "{day}凌晨，你還在聽《{title}》。",
+  ],
+])("%s reads as agreed", (text, english, japanese, traditionalChinese) => {
+  expect([lookUp(text, "en"), lookUp(text, "ja"), lookUp(text, "zh-TW")]).toEqual([
+    english,
+    japanese,
+    traditionalChinese,
+  ]);
 });
 
 test("no view shows Chinese without looking it up", () => {

@@ -5,7 +5,6 @@ import { translate, translateWithContext } from "../i18n/translate";
 import { asRecord, readLocal, writeLocal } from "../state/storage";
 import { notify, notifyError } from "../state/toast";
 import { Button } from "../ui/Button";
-import { joinFacts } from "../ui/format";
 import { Spinner } from "../ui/Loading";
 import { Modal, ModalActions } from "../ui/Modal";
 import { truncate } from "../ui/text";
@@ -93,7 +92,10 @@ function ThemeButton({ theme, selected, onClick }: { theme: Theme; selected: boo
           "--dot": theme.accent,
         }}
       />
-      {joinFacts(translate(theme.name), translate(theme.style))}
+      {/* A long name breaks only between the name and the style. */}
+      <span className="poster-theme-label">
+        <span>{translate(theme.name)}</span> · <span>{translate(theme.style)}</span>
+      </span>
     </button>
   );
 }
@@ -109,8 +111,8 @@ async function copy(image: string) {
 }
 
 async function save(image: string, title: string) {
-  const name = translate("Vorlane 摘句 {title}", { title: truncate(title, 20) });
-  const saved = await api.saveImage(name.trim(), image);
+  const name = title ? translate("Vorlane 摘句 {title}", { title: truncate(title, 20) }) : translate("Vorlane 摘句");
+  const saved = await api.saveImage(name, image);
   const path = saved.replace(/^.*\/(?:Downloads|下载)\//, `${translateWithContext("folder", "下载")}/`);
   notify(translate("已保存到 {path}", { path }));
 }

@@ -49,6 +49,7 @@ function Bar({ selected, onPoster }: { selected: Selected; onPoster(): void }) {
     <div
       className={classes("selection-bar", below && "below")}
       role="toolbar"
+      aria-label={translate("选中文字操作")}
       style={{ "--x": `${left + width / 2}px`, "--y": `${below ? bottom : top}px` }}
       // A press would clear the selection.
       onMouseDown={(event) => event.preventDefault()}

@@ -1,5 +1,6 @@
 import logoAddress from "../../../assets/logo.svg";
 import { ignore } from "../bridge/errors";
+import { translate } from "../i18n/translate";
 import { type PosterFont, stacks } from "./fonts";
 import { drawFooter } from "./footer";
 import { layouts, middle, type Sheet, sans, width } from "./layouts";
@@ -120,7 +121,7 @@ function drawSource(sheet: Sheet, title: string[], top: number) {
   const indent = layout.centred ? 0 : 60;
   const font = textFont(32, 700);
   const room = width - 2 * layout.margin - indent;
-  const show = fitName(data.show || "播客", pen.measureIn(font), room);
+  const show = fitName(data.show || translate("播客"), pen.measureIn(font), room);
   const lettering = { font, colour: theme.ink, baseline: "middle" } as const;
   if (layout.centred) {
     writeLine(sheet, show, top, lettering);

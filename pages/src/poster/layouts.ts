@@ -1,3 +1,4 @@
+import { translate } from "../i18n/translate";
 import { stacks } from "./fonts";
 import { fitName } from "./lineBreaking";
 import type { Lettering, Pen } from "./pen";
@@ -34,7 +35,7 @@ export const sans = (size: number, weight = 400) => `${weight} ${size}px ${stack
 const boldLatin = (size: number) => `700 ${size}px ${stacks.latinSerif}`;
 
 const showName = ({ pen, data }: Sheet, font: string, room: number) =>
-  fitName(data.show || "播客摘句", pen.measureIn(font), room);
+  fitName(data.show || translate("播客摘句"), pen.measureIn(font), room);
 
 function writeShowName(sheet: Sheet, x: number, y: number, room: number, lettering: Lettering) {
   sheet.pen.write(showName(sheet, lettering.font, room), x, y, lettering);
@@ -73,7 +74,7 @@ function magazine(sheet: Sheet) {
     layout: { margin },
   } = sheet;
   pen.fill(theme.accent, 0, 0, width, 250);
-  pen.write("VORLANE  ·  播客摘句", margin, 78, { font: sans(22, 700), colour: "#fff", opacity: 0.85 });
+  pen.write(`VORLANE  ·  ${translate("播客摘句")}`, margin, 78, { font: sans(22, 700), colour: "#fff", opacity: 0.85 });
   writeShowName(sheet, margin, 180, contentWidth(sheet), { font: boldLatin(64), colour: "#fff" });
   pen.fill(theme.accent, margin, quoteTop - 44, 80, 8);
 }

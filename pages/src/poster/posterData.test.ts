@@ -1,10 +1,13 @@
-import { beforeEach, expect, test } from "vitest";
+import { afterEach, beforeEach, expect, test } from "vitest";
+import { setLanguage } from "../i18n/language";
 import { appStore } from "../state/appStore";
 import { installFakeShell } from "../testing/fakeShell";
 import { anEpisode } from "../testing/records";
 import { preparePoster } from "./posterData";
 
 const shell = installFakeShell();
+
+afterEach(() => setLanguage("zh-CN"));
 
 beforeEach(() => {
   const published = new Date(2024, 2, 9).getTime();
@@ -37,4 +40,13 @@ test("a video's poster leads to the quoted moment, and does without the translat
     url: "https://www.youtube.com/watch?v=video&t=3723s",
     ts: "1:02:03",
   });
+});
+
+test.each([
+  ["en", "March 9, 2024 · at 0:42"],
+  ["ja", "2024年3月9日 · 0:42 から"],
+  ["zh-TW", "2024年3月9日 · 第 0:42"],
+])("in %s the date and the moment read %j, while the quote stays Chinese", async (language, meta) => {
+  setLanguage(language);
+  expect(await preparePoster({ text: "第一句。", clock: "0:42" })).toMatchObject({ zh: "第一句。", meta });
 });

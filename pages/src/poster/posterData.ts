@@ -1,11 +1,12 @@
 import { youtube } from "../bridge/addresses";
 import { api } from "../bridge/api";
 import type { Episode } from "../bridge/records";
-import { joinFacts, parseClock } from "../ui/format";
+import { translate } from "../i18n/translate";
+import { formatDate, joinFacts, parseClock } from "../ui/format";
 import { hasIdeograph, isMostlyChinese } from "../ui/text";
 import { type Quote, quotedEpisode, showTitleOf } from "./quote";
 
-/** A poster is made for Chinese readers, whatever the interface language. */
+/** The quote and the title are in Chinese for any interface language; the dates and labels follow it. */
 export interface PosterData {
   zh: string;
   en: string;
@@ -47,8 +48,6 @@ function linkTo({ videoId, link }: Episode, clock = "0") {
   return videoId ? youtube.watchPage(videoId, parseClock(clock), 0) : (link ?? undefined);
 }
 
-const chineseDate = (instant: number) => new Date(instant).toLocaleDateString("zh-CN", { dateStyle: "long" });
-
 export async function preparePoster({ text, clock }: Quote): Promise<PosterData> {
   const episode = await quotedEpisode();
   const [quote, title] = await Promise.all([bothLanguages(text), episode && inChinese(episode.title)]);
@@ -56,7 +55,10 @@ export async function preparePoster({ text, clock }: Quote): Promise<PosterData>
     ...quote,
     title: title || (episode?.title ?? ""),
     show: showTitleOf(episode),
-    meta: joinFacts(episode?.published ? chineseDate(episode.published) : null, clock && `第 ${clock}`),
+    meta: joinFacts(
+      episode?.published ? formatDate(episode.published, { dateStyle: "long" }) : null,
+      clock && translate("第 {ts}", { ts: clock }),
+    ),
     url: episode ? linkTo(episode, clock) : undefined,
     ts: clock,
   };

@@ -23,7 +23,8 @@ export function usePoster(quote: Quote, theme: Theme, font: PosterFont) {
     let wanted = true;
     async function draw(poster: PosterData) {
       const { zh, title, show } = poster;
-      const loaded = await loadFont(font, `${zh}${title}${show}播客摘句…`);
+      // The names that stand in for a missing show are drawn in the same font.
+      const loaded = await loadFont(font, `${zh}${title}${show}${translate("播客摘句")}${translate("播客")}…`);
       if (!wanted) return;
       if (!loaded) notify(translate("字体没有加载成功，先用系统字体"));
       const image = await drawPoster(poster, theme, loaded ? font : systemFont);

@@ -39,6 +39,7 @@ export default {
   打开文件夹: ["Open folder", "フォルダを開く", "開啟資料夾"],
   检查更新: ["Check for updates", "更新を確認", "檢查更新"],
   正在加载: ["Loading", "読み込み中", "正在載入"],
+  "正在加载…": ["Loading…", "読み込み中…", "正在載入…"],
   "正在读取…": ["Reading…", "読み取り中…", "正在讀取…"],
   收听统计: ["Listening stats", "再生の統計", "收聽統計"],
   搜索节目: ["Search shows", "番組を検索", "搜尋節目"],
@@ -52,6 +53,7 @@ export default {
   "{days} 天前": ["{days} days ago", "{days} 日前", "{days} 天前"],
   "{h} 小时 {m} 分": ["{h} hr {m} min", "{h} 時間 {m} 分", "{h} 小時 {m} 分"],
   "{m} 分钟": ["{m} min", "{m} 分", "{m} 分鐘"],
+  "{n} 分钟": ["{n} min", "{n} 分", "{n} 分鐘"],
   "剩 {n} 分钟": ["{n} min left", "残り {n} 分", "剩 {n} 分鐘"],
 
   // The frame and the shared controls

@@ -12,7 +12,9 @@ export default {
     "{name} · 點一下查看，決定是否訂閱",
   ],
   "收起为图标（⌘B）": ["Collapse to icons (⌘B)", "アイコン表示にする（⌘B）", "收合為圖示（⌘B）"],
-  "展开侧栏（⌘B）": ["Expand the sidebar (⌘B)", "サイドバーを広げる（⌘B）", "展開側欄（⌘B）"],
+  "展开侧栏（⌘B）": ["Expand sidebar (⌘B)", "サイドバーを展開（⌘B）", "展開側欄（⌘B）"],
+  展开侧栏: ["Expand sidebar", "サイドバーを展開", "展開側欄"],
+  收起侧栏: ["Collapse sidebar", "サイドバーを折りたたむ", "收合側欄"],
   "粘贴 YouTube / 小宇宙 / 播客链接，或搜索节目名": [
     "Paste a YouTube, Xiaoyuzhou or podcast link, or search shows",
     "YouTube / 小宇宙 / ポッドキャストのリンクか番組名を入力",
@@ -39,6 +41,7 @@ export default {
     "新しいバージョンがあります。クリックして更新",
     "有新版本，點一下更新",
   ],
+  "设置，有新版本": ["Settings, a new version is out", "設定（新しいバージョンがあります）", "設定，有新版本"],
   磁带模式已开启: ["Tape mode is on", "カセットモードをオンにしました", "錄音帶模式已開啟"],
   磁带模式已关闭: ["Tape mode is off", "カセットモードをオフにしました", "錄音帶模式已關閉"],
 

@@ -154,5 +154,6 @@ export default {
   精翻: ["Polished", "高品質", "精翻"],
   可用: ["Ready", "利用可能", "可用"],
   需要登录: ["Needs sign-in", "要ログイン", "需要登入"],
+  登录: ["Sign in", "ログイン", "登入"],
   待确认: ["Unconfirmed", "未確認", "待確認"],
 } satisfies Texts;

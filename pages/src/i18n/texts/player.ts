@@ -12,6 +12,7 @@ export default {
   "音量 {n}%": ["Volume {n}%", "音量 {n}%", "音量 {n}%"],
   "静音（M）": ["Mute (M)", "ミュート（M）", "靜音（M）"],
   "取消静音（M）": ["Unmute (M)", "ミュート解除（M）", "取消靜音（M）"],
+  取消静音: ["Unmute", "ミュート解除", "取消靜音"],
   "音频加载失败，可能是网络问题或地址已失效": [
     "The audio couldn't be loaded. The network may be down or the address out of date",
     "音声を読み込めませんでした。ネットワークの問題か、アドレスが無効になった可能性があります",
@@ -38,6 +39,7 @@ export default {
   // Video
   全屏看视频: ["Watch in full screen", "全画面で見る", "全螢幕看影片"],
   "退出全屏（Esc）": ["Exit full screen (Esc)", "全画面を終了（Esc）", "結束全螢幕（Esc）"],
+  退出全屏: ["Exit full screen", "全画面を終了", "結束全螢幕"],
   回到这一集: ["Back to this episode", "このエピソードに戻る", "回到這一集"],
   停止播放并关闭: ["Stop and close", "停止して閉じる", "停止播放並關閉"],
   "在 YouTube 打开": ["Open on YouTube", "YouTube で開く", "在 YouTube 開啟"],

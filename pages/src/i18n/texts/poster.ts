@@ -3,6 +3,7 @@ import type { Texts } from "../tables";
 export default {
   翻译: ["Translate", "翻訳", "翻譯"],
   生成海报: ["Make a poster", "ポスターを作る", "產生海報"],
+  选中文字操作: ["Actions for the selected text", "選択したテキストの操作", "選取文字操作"],
   "已复制，带出处": ["Copied, with its source", "出典付きでコピーしました", "已複製，附出處"],
   没有翻译结果: ["No translation came back", "翻訳結果がありません", "沒有翻譯結果"],
   "翻译服务暂时连不上，稍后再试": [
@@ -18,6 +19,7 @@ export default {
     "フォントを読み込めなかったため、システムフォントを使います",
     "字型沒有載入成功，先用系統字型",
   ],
+  主题: ["Theme", "テーマ", "主題"],
   开源: ["OSS", "OSS", "開源"],
   "开源字体第一次使用时联网下载，只取海报上用到的字。": [
     "Open-source fonts are downloaded on first use, and only the characters that the poster needs.",
@@ -34,6 +36,19 @@ export default {
   保存图片: ["Save image", "画像を保存", "儲存圖片"],
   "已保存到 {path}": ["Saved to {path}", "{path} に保存しました", "已儲存到 {path}"],
   "Vorlane 摘句 {title}": ["Vorlane quote {title}", "Vorlane 引用 {title}", "Vorlane 摘句 {title}"],
+  "Vorlane 摘句": ["Vorlane quote", "Vorlane 引用", "Vorlane 摘句"],
+  "第 {ts}": ["at {ts}", "{ts} から", "第 {ts}"],
+  播客摘句: ["Podcast quote", "ポッドキャストの一節", "播客摘句"],
+  "海外好播客 · 中文字幕 · 精读与 AI 问答": [
+    "Podcasts from abroad · Chinese subtitles · Deep reads · AI Q&A",
+    "海外ポッドキャスト · 中国語字幕 · 精読 · AI Q&A",
+    "海外好 Podcast · 中文字幕 · 精讀與 AI 問答",
+  ],
+  "扫码收听原节目这一段 →": [
+    "Scan to hear this moment of the episode →",
+    "読み取って番組のこの場面を聴く →",
+    "掃碼收聽原節目這一段 →",
+  ],
   系统宋体: ["System serif", "システム明朝", "系統宋體"],
   思源宋体: ["Noto Serif", "源ノ明朝", "思源宋體"],
   霞鹜文楷: ["LXGW WenKai", "霞鶩文楷", "霞鶩文楷"],

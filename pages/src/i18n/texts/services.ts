@@ -7,6 +7,7 @@ export default {
   模型厂商: ["Model vendors", "モデル提供元", "模型廠商"],
   官方接口: ["Official APIs", "公式 API", "官方 API"],
   本机运行: ["On this computer", "このパソコンで実行", "本機執行"],
+  本机: ["Local", "ローカル", "本機"],
   "不需要 Key": ["No key needed", "キー不要", "不需要 Key"],
   硅基流动: ["SiliconFlow", "SiliconFlow", "矽基流動"],
   "Kimi（月之暗面）": ["Kimi (Moonshot AI)", "Kimi（Moonshot AI）", "Kimi（月之暗面）"],

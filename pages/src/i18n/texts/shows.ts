@@ -76,7 +76,7 @@ export default {
   按月份筛选: ["Filter by month", "月で絞り込む", "按月份篩選"],
   上一年: ["Previous year", "前の年", "上一年"],
   下一年: ["Next year", "次の年", "下一年"],
-  "{n} 期": ["{n} ep.", "{n} 本", "{n} 期"],
+  "{n} 期": ["{n} episodes", "{n} エピソード", "{n} 期"],
   "{month} · {n} 期": ["{month} · {n} ep.", "{month} · {n} 本", "{month} · {n} 期"],
   "{month}没有节目": ["No episodes in {month}", "{month}の配信はありません", "{month}沒有節目"],
 

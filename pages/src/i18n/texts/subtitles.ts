@@ -59,6 +59,7 @@ export default {
   译为: ["Translate as", "訳語", "譯為"],
   保存并重新翻译: ["Save and translate again", "保存して再翻訳", "儲存並重新翻譯"],
   "正在查找字幕…": ["Looking for subtitles…", "字幕を探しています…", "正在尋找字幕…"],
+  正在加载字幕: ["Loading subtitles", "字幕を読み込み中", "正在載入字幕"],
   这集还没有字幕: ["This episode has no subtitles yet", "このエピソードにはまだ字幕がありません", "這集還沒有字幕"],
   "用{name}生成，音频会上传到该服务，速度更快。生成后自动翻译成中文。": [
     "{name} makes them faster; the audio is uploaded to that service. They are then translated into Chinese.",
@@ -162,6 +163,11 @@ export default {
   特大: ["Extra large", "特大", "特大"],
   字体: ["Font", "フォント", "字型"],
   系统字体: ["System", "システム", "系統字型"],
+  "最重要的是，学习的速度要比世界变化的速度更快。": [
+    "The most important thing is to keep learning faster than the world changes.",
+    "何より大切なのは、世界の変化よりも速く学ぶことだ。",
+    "最重要的是，學習的速度要比世界變化的速度更快。",
+  ],
   视频上的字幕: ["Subtitles over video", "動画上の字幕", "影片上的字幕"],
   半透明底: ["Translucent box", "半透明の背景", "半透明底"],
   "描边，无底": ["Outline, no box", "縁取り、背景なし", "描邊，無底"],

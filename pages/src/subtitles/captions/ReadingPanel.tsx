@@ -5,15 +5,14 @@ import { saveSettings } from "../../state/saveSettings";
 import type { AppSettings } from "../../state/settings";
 import { notifyError } from "../../state/toast";
 import { Segmented, Switch } from "../../ui/Choices";
-import type { Wording } from "../displayMode";
 import { useEntry } from "../transcriptStore";
 import { Caption } from "./Caption";
 import { readingSettings } from "./readingSettings";
 import "./ReadingPanel.css";
 
-const sample: Wording = {
+const sample = {
   original: "The most important thing is to keep learning faster than the world changes.",
-  translation: "最重要的是，学习的速度要比世界变化的速度更快。",
+  translation: deferText("最重要的是，学习的速度要比世界变化的速度更快。"),
 };
 
 type Reading = ReturnType<typeof readingSettings>;
@@ -87,7 +86,10 @@ function Preview({ look }: { look: string }) {
   const own = { original: segments[line]?.text, translation: items[line] };
   return (
     <div className="reading-preview">
-      <Caption className={`sub-box look-${look}`} wording={line < 0 ? sample : own} />
+      <Caption
+        className={`sub-box look-${look}`}
+        wording={line < 0 ? { ...sample, translation: translate(sample.translation) } : own}
+      />
     </div>
   );
 }
