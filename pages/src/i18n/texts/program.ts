@@ -535,6 +535,11 @@ export default {
     "ローカル AI が予期せず終了しました：{}",
     "本機 AI 意外結束：{}",
   ],
+  "本机 AI 长时间没有回应": [
+    "The local AI hasn't responded for a long time",
+    "ローカル AI から長時間応答がありません",
+    "本機 AI 長時間沒有回應",
+  ],
   "本机 AI 不再读取 Vorlane 发给它的消息": [
     "The local AI stopped reading what Vorlane sends it",
     "ローカル AI が Vorlane からのメッセージを読まなくなりました",
