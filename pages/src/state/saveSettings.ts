@@ -11,10 +11,12 @@ let pendingSave: ReturnType<typeof setTimeout> | undefined;
 let acceptedProxy = "";
 
 /** Puts the stored settings into force. */
-export function adoptSettings(settings: AppSettings) {
+/** Resolves once the page speaks the settings' language. */
+export function adoptSettings(settings: AppSettings): Promise<void> {
   acceptedProxy = settings.proxy;
-  applyLanguage(settings.uiLang);
+  const speaking = applyLanguage(settings.uiLang);
   appStore.setState({ settings });
+  return speaking;
 }
 
 /**
@@ -66,6 +68,7 @@ function cancelPendingSave() {
 }
 
 function applyLanguage(setting: string) {
-  setLanguage(setting);
-  api.setMenuLabels([translate("设置…")]).catch(ignore);
+  const speaking = setLanguage(setting);
+  speaking.then(() => api.setMenuLabels([translate("设置…")])).catch(ignore);
+  return speaking;
 }
