@@ -75,13 +75,8 @@ async function idleTogether(ours: () => number[], empty: () => number[]) {
 async function idle({ name, feeds, reach }: Scene): Promise<Figure> {
   const home = new Home();
   const outside = await StandIn.start();
-  const app = await (async () => {
-    const listed = feeds(outside);
-    await prepareLibrary(home, outside, listed);
-    // As over a real network, the refresh at the start is still waiting; it does no work meanwhile.
-    for (const feed of listed) outside.on(new URL(feed).pathname, () => {});
-    return AppWindow.open(home, outside);
-  })();
+  await prepareLibrary(home, outside, feeds(outside));
+  const app = await AppWindow.open(home, outside);
   const emptyWindow = new Program(home, built("empty-window"));
   try {
     await Promise.all([reach(app), once(emptyWindow.lines, "line")]);
@@ -91,7 +86,7 @@ async function idle({ name, feeds, reach }: Scene): Promise<Figure> {
       () => app.driver.processes().slice(1),
       () => emptyWindow.processes(),
     );
-    return { name: `CPU time over 20 idle seconds, ${name} / empty window`, unit: "ms", ...times, limit: 30 };
+    return { name: `CPU time over 20 idle seconds, ${name} / empty window`, unit: "ms", ...times, limit: 20 };
   } finally {
     await Promise.all([app.kill(), emptyWindow.kill()]);
     await outside.close();
