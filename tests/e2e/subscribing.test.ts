@@ -54,6 +54,8 @@ test("the first start brings a few shows, which lead to more, and no later start
   const again = await openWindow();
   await again.find(".empty-state", "You don't follow any shows yet");
   expect(await again.texts(".welcome-card")).toEqual([]);
+  // Its drawing plays a few rounds and rests, or the idle window would go on drawing.
+  await again.until(() => document.querySelector(".empty-state")?.getAnimations({ subtree: true }).length === 0);
 });
 
 test("shows are added by link, by search and from a file", async ({ home, outside, openWindow }) => {

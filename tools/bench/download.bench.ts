@@ -24,7 +24,11 @@ export default async function (): Promise<Figure[]> {
   const curlsCopy = join(home.path, "long.mp3");
   const times = await race(
     () => harness.call("download_episode", { episodeId: "long" }),
-    () => run("curl", ["--silent", "--fail", "-o", curlsCopy, address], { env: home.environment }),
+    // The product flushes its copy to disk before it keeps it; so does the yardstick.
+    async () => {
+      await run("curl", ["--silent", "--fail", "-o", curlsCopy, address], { env: home.environment });
+      await run("sync", ["--data", curlsCopy]);
+    },
     5,
     // Overwriting a file costs more than writing a new one.
     () => Promise.all([harness.call("clear_downloads"), rm(curlsCopy)]),
@@ -35,7 +39,7 @@ export default async function (): Promise<Figure[]> {
   await outside.close();
   home.remove();
   return [
-    { name: "saving 500 MB / curl -o", ...times, limit: 1.3 },
+    { name: "saving 500 MB / curl -o and a flush", ...times, limit: 1.3 },
     { name: "memory growth while saving 500 MB", unit: "MB", measured: growth, limit: 30 },
   ];
 }

@@ -106,12 +106,12 @@ function entryModule(): Figure[] {
   const scripts = [...read("index.html").matchAll(/(?:src|href)="([^"]+\.js)"/g)]
     .map(([, file = ""]) => read(file))
     .join("");
-  // A text of hls.js, of the QR library and of the statistics view's markup.
-  const onDemand = ["hlsManifestParsed", "Invalid QR Code version", "stats-card"];
+  // A text of hls.js, of the QR library, of the statistics view's markup and of the translation tables.
+  const onDemand = ["hlsManifestParsed", "Invalid QR Code version", "stats-card", "ホーム"];
   return [
     { name: "entry module", unit: "KB", measured: Buffer.byteLength(scripts) / 1024, limit: 800 },
     {
-      name: "of hls.js, the QR library and the statistics, in the entry module",
+      name: "of hls.js, the QR library, the statistics and the translations, in the entry module",
       unit: "",
       measured: onDemand.filter((text) => scripts.includes(text)).length,
       limit: 0,

@@ -30,7 +30,7 @@ export function App() {
   if (!ready) {
     return (
       <div className="start-screen" role="status" aria-label={translate("正在启动")}>
-        <Illustration drawing="bars" />
+        <Illustration drawing="bars" busy />
       </div>
     );
   }

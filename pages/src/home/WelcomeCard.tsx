@@ -11,7 +11,7 @@ export function WelcomeCard() {
   const count = useApp((state) => state.shows.length);
   return (
     <section className="welcome-card">
-      <Illustration drawing={settingUp ? "bars" : "subtitles"} width={84} />
+      <Illustration drawing={settingUp ? "bars" : "subtitles"} width={84} busy={settingUp} />
       <div>
         <h2>{translate("欢迎使用 Vorlane")}</h2>
         <p role="status">

@@ -1,4 +1,5 @@
 import { createStore, useStore } from "zustand";
+import { loadTables, tablesLoaded } from "./lookUp";
 
 export const languages = [
   { id: "zh-CN", name: "简体中文" },
@@ -33,9 +34,15 @@ export function systemLanguage(): Language {
   return "en";
 }
 
-/** Any setting that names none of our languages, such as "auto", follows the system. */
-export function setLanguage(setting: string) {
-  const lang = languages.find(({ id }) => id === setting)?.id ?? systemLanguage();
-  document.documentElement.lang = documentLanguages[lang];
-  languageStore.setState({ lang });
+let chosen: Language = "zh-CN";
+
+/**
+ * Any setting that names none of our languages, such as "auto", follows the system. Resolves once the page
+ * speaks it, which the first time takes the tables' loading; a later choice overtakes one still loading.
+ */
+export async function setLanguage(setting: string): Promise<void> {
+  chosen = languages.find(({ id }) => id === setting)?.id ?? systemLanguage();
+  if (chosen !== "zh-CN" && !tablesLoaded()) await loadTables();
+  document.documentElement.lang = documentLanguages[chosen];
+  languageStore.setState({ lang: chosen });
 }

@@ -1,5 +1,5 @@
 import { currentLanguage } from "./language";
-import { lookUp, placeholder, table } from "./tables";
+import { loadedRows, lookUp, placeholder } from "./lookUp";
 
 interface Template {
   key: string;
@@ -34,7 +34,7 @@ export function translateMessage(text: string): string {
 
 /** The wordiest first, so that a loose template such as "{method} 超时" never claims another one's text. */
 function compileTemplates() {
-  return [...table.keys()]
+  return [...loadedRows.keys()]
     .filter((key) => key.search(placeholder) >= 0)
     .map(compile)
     .sort((first, second) => second.literalLength - first.literalLength);

@@ -2,7 +2,7 @@
 import { type ESTree, parseSync, Visitor } from "vite";
 import { expect, test } from "vitest";
 import listedTexts from "./listedTexts.json";
-import { areas, lookUp, placeholder, table } from "./tables";
+import { areas, placeholder, table } from "./tables";
 
 const sources = import.meta.glob<string>(["../**/*.{ts,tsx}", "!../**/*.test.*", "!./**"], {
   eager: true,
@@ -93,11 +93,7 @@ test.each([
     "{day}凌晨，你還在聽《{title}》。",
   ],
 ])("%s reads as agreed", (text, english, japanese, traditionalChinese) => {
-  expect([lookUp(text, "en"), lookUp(text, "ja"), lookUp(text, "zh-TW")]).toEqual([
-    english,
-    japanese,
-    traditionalChinese,
-  ]);
+  expect(table.get(text)).toEqual([english, japanese, traditionalChinese]);
 });
 
 test("no view shows Chinese without looking it up", () => {

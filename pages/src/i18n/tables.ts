@@ -9,11 +9,4 @@ export const areas = import.meta.glob<Texts>("./texts/*.ts", { eager: true, impo
 
 export const table = new Map(Object.values(areas).flatMap((texts) => Object.entries(texts)));
 
-const columns = { en: 0, ja: 1, "zh-TW": 2 } as const;
-
-export function lookUp(text: string, language: keyof typeof columns | "zh-CN"): string | undefined {
-  return language === "zh-CN" ? undefined : (table.get(text)?.[columns[language]] ?? undefined);
-}
-
-/** Matches "{name}" and the unnamed "{}". */
-export const placeholder = /\{(\w*)\}/g;
+export { placeholder } from "./lookUp";

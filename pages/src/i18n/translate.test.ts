@@ -12,14 +12,14 @@ test.each([
   [[], "auto", "en"],
   [["zh-CN"], "ja", "ja"],
   [["zh-CN"], "klingon", "zh-CN"],
-])("a system preferring %j with the setting %j speaks %s", (languages, setting, expected) => {
+])("a system preferring %j with the setting %j speaks %s", async (languages, setting, expected) => {
   vi.stubGlobal("navigator", { languages, language: "C" });
-  setLanguage(setting);
+  await setLanguage(setting);
   expect(currentLanguage()).toBe(expected);
 });
 
-test("a text is looked up, given this platform's keys and filled", () => {
-  setLanguage("en");
+test("a text is looked up, given this platform's keys and filled", async () => {
+  await setLanguage("en");
   expect(translate("剩 {n} 分钟", { n: 3 })).toBe("3 min left");
   expect(translate("剩 {n} 分钟")).toBe("{n} min left");
   expect(translate("收起字幕栏（⌘\\）")).toBe("Hide subtitle panel (Ctrl+\\)");
@@ -36,7 +36,20 @@ test.each<[unknown, string]>([
   ["一句没有译文的话", "一句没有译文的话"],
   [new Error("已取消"), "Canceled"],
   [{ code: 7 }, '{"code":7}'],
-])("the failure %j reads %j in English", (failure, expected) => {
-  setLanguage("en");
+])("the failure %j reads %j in English", async (failure, expected) => {
+  await setLanguage("en");
   expect(errorMessage(failure)).toBe(expected);
+});
+
+test("another language waits for its tables, and a choice made meanwhile overtakes it", async () => {
+  vi.resetModules();
+  const language = await import("./language");
+  const { translate: translateAfresh } = await import("./translate");
+  const english = language.setLanguage("en");
+  expect(language.currentLanguage()).toBe("zh-CN");
+  await language.setLanguage("zh-CN");
+  await english;
+  expect(language.currentLanguage()).toBe("zh-CN");
+  await language.setLanguage("en");
+  expect(translateAfresh("首页")).toBe("Home");
 });

@@ -1,5 +1,5 @@
 import { currentLanguage, isMac } from "./language";
-import { lookUp, placeholder } from "./tables";
+import { lookUp, placeholder } from "./lookUp";
 
 type Values = Record<string, string | number>;
 

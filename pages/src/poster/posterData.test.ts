@@ -47,6 +47,6 @@ test.each([
   ["ja", "2024年3月9日 · 0:42 から"],
   ["zh-TW", "2024年3月9日 · 第 0:42"],
 ])("in %s the date and the moment read %j, while the quote stays Chinese", async (language, meta) => {
-  setLanguage(language);
+  await setLanguage(language);
   expect(await preparePoster({ text: "第一句。", clock: "0:42" })).toMatchObject({ zh: "第一句。", meta });
 });

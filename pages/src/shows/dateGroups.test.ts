@@ -11,10 +11,10 @@ test.for([
   ["2025-03-13T23:59", "本月", "This month"],
   ["2025-02-28T12:00", "2 月", "February"],
   ["2024-03-20T12:00", "2024 年 3 月", "March 2024"],
-] as const)("%s falls under %s", ([date, chinese, english]) => {
+] as const)("%s falls under %s", async ([date, chinese, english]) => {
   const published = new Date(date).getTime();
-  setLanguage("zh-CN");
+  await setLanguage("zh-CN");
   expect(groupLabel(published, now)).toBe(chinese);
-  setLanguage("en");
+  await setLanguage("en");
   expect(groupLabel(published, now)).toBe(english);
 });

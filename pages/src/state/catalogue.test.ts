@@ -21,12 +21,12 @@ test.for([
   expect(shortTitle(title)).toBe(short);
 });
 
-test("a known show goes by its Chinese name in a Chinese interface only", () => {
+test("a known show goes by its Chinese name in a Chinese interface only", async () => {
   const titles = ["Hard Fork: Live", "Andrew Huberman", "Unknown | Daily"];
   expect(titles.map(displayShowName)).toEqual(["硬分叉", "休伯曼实验室", "Unknown"]);
-  setLanguage("zh-TW");
+  await setLanguage("zh-TW");
   expect(displayShowName("Huberman Lab")).toBe("休伯曼實驗室");
-  setLanguage("en");
+  await setLanguage("en");
   expect(titles.map(displayShowName)).toEqual(["Hard Fork", "Andrew Huberman", "Unknown"]);
 });
 

@@ -11,7 +11,7 @@ const checkOnFocusAfterMs = 10 * 60_000;
 /** Loads the settings and the shows, then keeps the former saved and the latter fresh. */
 export async function init() {
   const [stored, shows] = await Promise.all([api.getSettings(), api.listShows()]);
-  adoptSettings(restoreSettings(stored));
+  await adoptSettings(restoreSettings(stored));
   appStore.setState({ shows, ready: true });
 
   checkUpdates();

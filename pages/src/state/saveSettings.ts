@@ -10,11 +10,12 @@ const debounceMs = 400;
 let pendingSave: ReturnType<typeof setTimeout> | undefined;
 let acceptedProxy = "";
 
-/** Puts the stored settings into force. */
-export function adoptSettings(settings: AppSettings) {
+/** Puts the stored settings into force, and resolves once the page speaks the settings' language. */
+export function adoptSettings(settings: AppSettings): Promise<void> {
   acceptedProxy = settings.proxy;
-  applyLanguage(settings.uiLang);
+  const speaking = applyLanguage(settings.uiLang);
   appStore.setState({ settings });
+  return speaking;
 }
 
 /**
@@ -66,6 +67,7 @@ function cancelPendingSave() {
 }
 
 function applyLanguage(setting: string) {
-  setLanguage(setting);
-  api.setMenuLabels(translatedWindowTexts()).catch(ignore);
+  const speaking = setLanguage(setting);
+  speaking.then(() => api.setMenuLabels(translatedWindowTexts())).catch(ignore);
+  return speaking;
 }

@@ -1,3 +1,4 @@
+import { classes } from "./classes";
 import "./Illustration.css";
 
 interface Strokes {
@@ -68,11 +69,23 @@ const drawings = {
 
 export type Drawing = keyof typeof drawings;
 
+interface Props {
+  drawing: Drawing;
+  width?: number;
+  /** It moves for as long as it is shown, for a wait; without, it plays a few rounds and rests. */
+  busy?: boolean;
+}
+
 /** A small animated line drawing for an empty, loading or busy state. */
-export function Illustration({ drawing, width = 96 }: { drawing: Drawing; width?: number }) {
+export function Illustration({ drawing, width = 96, busy = false }: Props) {
   const { outline, accents, motion } = drawings[drawing];
   return (
-    <svg className={`illustration ${motion}`} viewBox="0 0 96 72" width={width} aria-hidden="true">
+    <svg
+      className={classes("illustration", motion, busy && "busy")}
+      viewBox="0 0 96 72"
+      width={width}
+      aria-hidden="true"
+    >
       <path d={outline} />
       {accents.map((stroke, order) => (
         <path key={stroke} className="illustration-accent" d={stroke} pathLength={1} style={{ "--order": order }} />

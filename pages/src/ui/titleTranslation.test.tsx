@@ -41,7 +41,7 @@ test("titles are asked for once, in batches, and only in a Chinese interface", a
   expect(values.slice(-3)).toEqual(["译 Title 69", "译 Title 0", undefined]);
 
   await shown(useTitleTranslation, titles);
-  setLanguage("en");
+  await setLanguage("en");
   expect(await shown(useTitleTranslation, ["Title 0", "New"])).toEqual([undefined, undefined]);
   expect(batchSizes()).toEqual([60, 10]);
 });

@@ -65,7 +65,7 @@ export default function GuidePanel({ episode }: { episode: Episode }) {
 
 const Waiting = () => (
   <div className="empty-state" role="status" aria-label={translate("正在生成…")}>
-    <Illustration drawing="page" />
+    <Illustration drawing="page" busy />
     <h3>{translate("正在通读整期文字稿")}</h3>
     <ol className="guide-steps">
       {steps.map((step, index) => (

@@ -61,6 +61,7 @@ function ModelDownloadCard({ progress }: { progress: ModelProgress }) {
     <EmptyState
       drawing="tray"
       title={translate("正在准备识别模型")}
+      busy
       note={translate("只需下载这一次，完成后自动生成字幕。可以先听着。")}
     >
       <div className="generation-download">

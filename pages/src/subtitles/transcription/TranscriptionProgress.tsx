@@ -107,7 +107,7 @@ function Waiting({ stage }: Pick<Transcription, "stage">) {
       : translate("识别出的文字会实时出现在这里");
   return (
     <div className="empty-state">
-      <Illustration drawing={stage === "download" ? "tray" : "subtitles"} />
+      <Illustration drawing={stage === "download" ? "tray" : "subtitles"} busy />
       <p className="empty-state-note">
         {stage === "download" ? translate("先把音频取回来，马上开始听写") : whenRecognising}
       </p>
