@@ -116,6 +116,10 @@ TEST_F(AgentTurn, ToolsThatCouldActAreTurnedOffForTheRunWhateverTheListenerConfi
     if (kind == "opencode") {
       const Json denied = parse_json(text_at(start, "environment", "OPENCODE_PERMISSION").value_or("{}"));
       for (const char* permission : {"*", "bash", "edit", "webfetch", "task"}) EXPECT_EQ(denied[permission], "deny");
+      const Json configuration = parse_json(text_at(start, "environment", "OPENCODE_CONFIG_CONTENT").value_or("{}"));
+      const Json& agent = configuration["agent"][configuration.value("default_agent", "build")];
+      EXPECT_EQ(agent.value("mode", ""), "primary");
+      EXPECT_EQ(agent["permission"], denied);
     }
     quit();
   }
