@@ -96,7 +96,7 @@ TEST_F(AgentTurn, AntigravityFindsItsAgentInTheWorkingFolderAndTheProxyInItsEnvi
 TEST_F(AgentTurn, ToolsThatCouldActAreTurnedOffForTheRunWhateverTheListenerConfigured) {
   const std::tuple<std::string, std::string, std::vector<std::string>> cases[] = {
       {"codex", "codex", {"features.shell_tool=false", "features.unified_exec=false", "web_search=disabled"}},
-      {"qwen", "qwen", {"--approval-mode", "default", "--exclude-tools"}},
+      {"qwen", "qwen", {"--approval-mode", "default", "--exclude-tools", "--allowed-mcp-server-names"}},
       {"gemini", "gemini", {"--approval-mode", "default", "--admin-policy"}},
       {"opencode", "opencode", {}},
   };
@@ -106,8 +106,14 @@ TEST_F(AgentTurn, ToolsThatCouldActAreTurnedOffForTheRunWhateverTheListenerConfi
     const Json start = tool.log("started").at(0);
     const auto args = start["args"].get<std::vector<std::string>>();
     EXPECT_THAT(args, testing::IsSupersetOf(switches)) << kind;
+    const auto value_of = [&](std::string_view flag) {
+      const auto found = std::ranges::find(args, flag);
+      return found == args.end() || found + 1 == args.end() ? std::optional<std::string>() : *(found + 1);
+    };
     if (kind == "qwen") {
-      EXPECT_THAT(args.back(), testing::AllOf(HasSubstr("run_shell_command"), HasSubstr("web_fetch")));
+      EXPECT_THAT(value_of("--exclude-tools").value_or(""),
+                  testing::AllOf(HasSubstr("run_shell_command"), HasSubstr("web_fetch")));
+      EXPECT_EQ(value_of("--allowed-mcp-server-names"), "");
     }
     if (kind == "gemini") {
       const auto policy = platform::read_file(args.back());

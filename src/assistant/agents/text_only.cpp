@@ -53,8 +53,9 @@ std::vector<std::string> arguments_of(const AgentTools& tools, AgentKind kind) {
       break;
     }
     case AgentKind::qwen:
-      arguments.insert(arguments.end(),
-                       {"--approval-mode", "default", "--exclude-tools", std::string(qwen_excluded_tools)});
+      // A server that the listener trusts runs its tools unasked, so the list of servers allowed is empty.
+      arguments.insert(arguments.end(), {"--approval-mode", "default", "--exclude-tools",
+                                         std::string(qwen_excluded_tools), "--allowed-mcp-server-names", ""});
       break;
     default:
       break;
