@@ -30,8 +30,10 @@ TEST_F(AgentTurn, ClaudeGetsALongSystemTextInAPrivateFileThatGoesWithIt) {
   EXPECT_EQ(claude.processes(), 0);
 }
 
-TEST_F(AgentTurn, CodexIsGreetedAskedInAReadOnlyThreadAndRefusedAnyAction) {
-  const AgentTool codex = plant("codex", R"({"on":{"start":[{"bytes":"banner \u00ff\n\n[1]\n"}],"turn/start":[
+TEST_F(AgentTurn, CodexIsGreetedAskedInAReadOnlyThreadWithoutTheListenersMcpServersAndRefusedAnyAction) {
+  const AgentTool codex = plant("codex", R"({"on":{"start":[{"bytes":"banner \u00ff\n\n[1]\n"}],
+      "config/read":[{"reply":{"config":{"mcp_servers":{"files":{"command":"serve"},"shell":{"enabled":true}}}}}],
+      "turn/start":[
       {"reply":{}}, {"ask":"item/commandExecution/requestApproval"},
       {"send":{"method":"item/agentMessage/delta","params":{"threadId":"earlier","delta":"stale"}}},
       {"say":"好"}, {"bytes":"{\"method\":\"item/agentMessage/delta\",\"params\":{\"delta\":\"\u00ff\"}}\r\n"},
@@ -42,12 +44,14 @@ TEST_F(AgentTurn, CodexIsGreetedAskedInAReadOnlyThreadAndRefusedAnyAction) {
   Json expected = R"([
       {"id":1,"method":"initialize","params":{"clientInfo":{"name":"vorlane","title":"Vorlane","version":"0.2.8"}}},
       {"method":"initialized","params":{}},
-      {"id":2,"method":"thread/start","params":{"sandbox":"read-only","approvalPolicy":"never","ephemeral":true,
-          "baseInstructions":"Be brief.","model":"Default"}},
-      {"id":3,"method":"turn/start",
+      {"id":2,"method":"config/read","params":{}},
+      {"id":3,"method":"thread/start","params":{"sandbox":"read-only","approvalPolicy":"never","ephemeral":true,
+          "baseInstructions":"Be brief.","model":"Default",
+          "config":{"mcp_servers":{"files":{"enabled":false},"shell":{"enabled":false}}}}},
+      {"id":4,"method":"turn/start",
           "params":{"threadId":"conversation-1","input":[{"type":"text","text":"Why?"}],"effort":"low"}},
       {"id":"asked","error":{"code":-32601,"message":"Vorlane 不允许本机 AI 执行操作"}}])"_json;
-  expected[2]["params"]["cwd"] = codex.log("started").at(0)["folder"];
+  expected[2]["params"]["cwd"] = expected[3]["params"]["cwd"] = codex.log("started").at(0)["folder"];
   for (Json& message : expected) message["jsonrpc"] = "2.0";
   EXPECT_EQ(Json(codex.log("received")), expected);
 }
