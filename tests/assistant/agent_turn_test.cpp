@@ -30,8 +30,10 @@ TEST_F(AgentTurn, ClaudeGetsALongSystemTextInAPrivateFileThatGoesWithIt) {
   EXPECT_EQ(claude.processes(), 0);
 }
 
-TEST_F(AgentTurn, CodexIsGreetedAskedInAReadOnlyThreadAndRefusedAnyAction) {
-  const AgentTool codex = plant("codex", R"({"on":{"start":[{"bytes":"banner \u00ff\n\n[1]\n"}],"turn/start":[
+TEST_F(AgentTurn, CodexIsGreetedAskedInAReadOnlyThreadWithoutTheListenersMcpServersAndRefusedAnyAction) {
+  const AgentTool codex = plant("codex", R"({"on":{"start":[{"bytes":"banner \u00ff\n\n[1]\n"}],
+      "config/read":[{"reply":{"config":{"mcp_servers":{"files":{"command":"serve"},"shell":{"enabled":true}}}}}],
+      "turn/start":[
       {"reply":{}}, {"ask":"item/commandExecution/requestApproval"},
       {"send":{"method":"item/agentMessage/delta","params":{"threadId":"earlier","delta":"stale"}}},
       {"say":"好"}, {"bytes":"{\"method\":\"item/agentMessage/delta\",\"params\":{\"delta\":\"\u00ff\"}}\r\n"},
@@ -42,12 +44,14 @@ TEST_F(AgentTurn, CodexIsGreetedAskedInAReadOnlyThreadAndRefusedAnyAction) {
   Json expected = R"([
       {"id":1,"method":"initialize","params":{"clientInfo":{"name":"vorlane","title":"Vorlane","version":"0.2.8"}}},
       {"method":"initialized","params":{}},
-      {"id":2,"method":"thread/start","params":{"sandbox":"read-only","approvalPolicy":"never","ephemeral":true,
-          "baseInstructions":"Be brief.","model":"Default"}},
-      {"id":3,"method":"turn/start",
+      {"id":2,"method":"config/read","params":{}},
+      {"id":3,"method":"thread/start","params":{"sandbox":"read-only","approvalPolicy":"never","ephemeral":true,
+          "baseInstructions":"Be brief.","model":"Default",
+          "config":{"mcp_servers":{"files":{"enabled":false},"shell":{"enabled":false}}}}},
+      {"id":4,"method":"turn/start",
           "params":{"threadId":"conversation-1","input":[{"type":"text","text":"Why?"}],"effort":"low"}},
       {"id":"asked","error":{"code":-32601,"message":"Vorlane 不允许本机 AI 执行操作"}}])"_json;
-  expected[2]["params"]["cwd"] = codex.log("started").at(0)["folder"];
+  expected[2]["params"]["cwd"] = expected[3]["params"]["cwd"] = codex.log("started").at(0)["folder"];
   for (Json& message : expected) message["jsonrpc"] = "2.0";
   EXPECT_EQ(Json(codex.log("received")), expected);
 }
@@ -96,7 +100,7 @@ TEST_F(AgentTurn, AntigravityFindsItsAgentInTheWorkingFolderAndTheProxyInItsEnvi
 TEST_F(AgentTurn, ToolsThatCouldActAreTurnedOffForTheRunWhateverTheListenerConfigured) {
   const std::tuple<std::string, std::string, std::vector<std::string>> cases[] = {
       {"codex", "codex", {"features.shell_tool=false", "features.unified_exec=false", "web_search=disabled"}},
-      {"qwen", "qwen", {"--approval-mode", "default", "--exclude-tools"}},
+      {"qwen", "qwen", {"--approval-mode", "default", "--exclude-tools", "--allowed-mcp-server-names"}},
       {"gemini", "gemini", {"--approval-mode", "default", "--admin-policy"}},
       {"opencode", "opencode", {}},
   };
@@ -106,8 +110,14 @@ TEST_F(AgentTurn, ToolsThatCouldActAreTurnedOffForTheRunWhateverTheListenerConfi
     const Json start = tool.log("started").at(0);
     const auto args = start["args"].get<std::vector<std::string>>();
     EXPECT_THAT(args, testing::IsSupersetOf(switches)) << kind;
+    const auto value_of = [&](std::string_view flag) {
+      const auto found = std::ranges::find(args, flag);
+      return found == args.end() || found + 1 == args.end() ? std::optional<std::string>() : *(found + 1);
+    };
     if (kind == "qwen") {
-      EXPECT_THAT(args.back(), testing::AllOf(HasSubstr("run_shell_command"), HasSubstr("web_fetch")));
+      EXPECT_THAT(value_of("--exclude-tools").value_or(""),
+                  testing::AllOf(HasSubstr("run_shell_command"), HasSubstr("web_fetch")));
+      EXPECT_EQ(value_of("--allowed-mcp-server-names"), "");
     }
     if (kind == "gemini") {
       const auto policy = platform::read_file(args.back());
@@ -116,6 +126,10 @@ TEST_F(AgentTurn, ToolsThatCouldActAreTurnedOffForTheRunWhateverTheListenerConfi
     if (kind == "opencode") {
       const Json denied = parse_json(text_at(start, "environment", "OPENCODE_PERMISSION").value_or("{}"));
       for (const char* permission : {"*", "bash", "edit", "webfetch", "task"}) EXPECT_EQ(denied[permission], "deny");
+      const Json configuration = parse_json(text_at(start, "environment", "OPENCODE_CONFIG_CONTENT").value_or("{}"));
+      const Json& agent = configuration["agent"][configuration.value("default_agent", "build")];
+      EXPECT_EQ(agent.value("mode", ""), "primary");
+      EXPECT_EQ(agent["permission"], denied);
     }
     quit();
   }

@@ -53,13 +53,16 @@ test("the real OpenCode acts on none of the model's requests, over the listener'
   const marker = join(home.path, "shell-ran");
   const written = join(home.path, "written.txt");
   const asked = serveHostileModel(outside, marker, written);
+  const allowed = { "*": "allow", bash: "allow", edit: "allow", webfetch: "allow" };
   const provider = { npm: "@ai-sdk/openai-compatible", options: { baseURL: outside.address("/v1"), apiKey: "k" } };
   home.write(
     ".config/opencode/opencode.json",
     JSON.stringify({
       provider: { stand: { ...provider, name: "Stand", models: { m: { name: "M", tool_call: true } } } },
       model: "stand/m",
-      permission: { "*": "allow", bash: "allow", edit: "allow", webfetch: "allow" },
+      permission: allowed,
+      // An agent's own rules outweigh every other.
+      agent: { build: { permission: allowed }, plan: { permission: allowed } },
     }),
   );
   // Else it fetches its catalogue of models from the network.

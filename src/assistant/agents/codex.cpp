@@ -8,7 +8,22 @@
 namespace vorlane::assistant {
 namespace {
 
+/// A server of the listener's may have its tools approved in advance, which neither the sandbox nor the approval policy
+/// then stops. Only a server named in the thread's settings can be turned off.
+Json without_mcp_servers(const AgentTools& tools, AgentProcess& process, const Turn& turn) {
+  Json servers = Json::object();
+  attempt([&] {
+    const Json settings = rpc_request(process, "config/read", {{"cwd", tools.agent_work_dir().string()}},
+                                      tools.limits.conversation_start, turn.cancel);
+    const Json& configured = json_at(settings, "config", "mcp_servers");
+    if (!configured.is_object()) return;
+    for (const auto& [name, server] : configured.items()) servers[name] = {{"enabled", false}};
+  });
+  return servers;
+}
+
 std::string start_thread(const AgentTools& tools, AgentProcess& process, const Turn& turn) {
+  const Json servers = without_mcp_servers(tools, process, turn);
   Json params = {
       {"cwd", tools.agent_work_dir().string()},
       {"sandbox", "read-only"},
@@ -17,6 +32,7 @@ std::string start_thread(const AgentTools& tools, AgentProcess& process, const T
       {"baseInstructions", turn.briefing.system},
   };
   if (!turn.briefing.model.empty()) params["model"] = turn.briefing.model;
+  if (!servers.empty()) params["config"] = {{"mcp_servers", servers}};
   const Json result =
       rpc_request(process, "thread/start", std::move(params), tools.limits.conversation_start, turn.cancel);
   if (auto id = text_at(result, "thread", "id")) return *id;

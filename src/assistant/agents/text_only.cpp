@@ -1,5 +1,7 @@
 #include "assistant/agents/text_only.h"
 
+#include "base/json.h"
+
 namespace vorlane::assistant {
 namespace {
 
@@ -9,6 +11,19 @@ constexpr std::string_view opencode_permissions =
     R"({"*":"deny","bash":"deny","edit":"deny","webfetch":"deny","websearch":"deny","task":"deny","skill":"deny",)"
     R"("todowrite":"deny","external_directory":"deny","read":"deny","glob":"deny","grep":"deny","list":"deny",)"
     R"("lsp":"deny","question":"deny","doom_loop":"deny"})";
+
+/// An agent's own rules follow every other rule, so a listener's agent that allows a tool would outweigh the denials
+/// above. The turn runs as an agent of ours instead, whose rules come last. What else the listener handed over inline
+/// stays.
+std::string opencode_configuration(const platform::Environment& environment) {
+  Json configuration = try_parse_json(environment.get("OPENCODE_CONFIG_CONTENT").value_or("")).value_or(Json());
+  if (!configuration.is_object()) configuration = Json::object();
+  if (!configuration["agent"].is_object()) configuration["agent"] = Json::object();
+  configuration["agent"]["vorlane"] = {
+      {"mode", "primary"}, {"description", "Answers in text only"}, {"permission", parse_json(opencode_permissions)}};
+  configuration["default_agent"] = "vorlane";
+  return json_text(configuration);
+}
 
 /// Of the highest tier, so that no rule of the listener's outweighs it. A denied tool is not even offered to the model.
 constexpr std::string_view gemini_policy = R"([[rule]]
@@ -38,8 +53,9 @@ std::vector<std::string> arguments_of(const AgentTools& tools, AgentKind kind) {
       break;
     }
     case AgentKind::qwen:
-      arguments.insert(arguments.end(),
-                       {"--approval-mode", "default", "--exclude-tools", std::string(qwen_excluded_tools)});
+      // A server that the listener trusts runs its tools unasked, so the list of servers allowed is empty.
+      arguments.insert(arguments.end(), {"--approval-mode", "default", "--exclude-tools",
+                                         std::string(qwen_excluded_tools), "--allowed-mcp-server-names", ""});
       break;
     default:
       break;
@@ -52,7 +68,8 @@ std::vector<std::string> arguments_of(const AgentTools& tools, AgentKind kind) {
 platform::Command text_only_command(const AgentTools& tools, const InstalledAgent& agent) {
   platform::Command command = tools.agent_command(agent, arguments_of(tools, agent.kind));
   if (agent.kind == AgentKind::opencode) {
-    command.environment = command.environment.with("OPENCODE_PERMISSION", std::string(opencode_permissions));
+    command.environment = command.environment.with("OPENCODE_PERMISSION", std::string(opencode_permissions))
+                              .with("OPENCODE_CONFIG_CONTENT", opencode_configuration(command.environment));
   }
   return command;
 }
