@@ -22,3 +22,9 @@ system_library(simdjson simdjson)
 system_library(sqlite sqlite3)
 system_library(webkit webkit2gtk-4.1>=2.40)
 system_library(xml libxml-2.0)
+
+# GModule's flags export every symbol of a program that links it, for lookups by name that nothing here makes. The
+# dynamic loader would then page in that long table of names at every start.
+get_target_property(webkit_link_options PkgConfig::webkit INTERFACE_LINK_OPTIONS)
+list(REMOVE_ITEM webkit_link_options "-Wl,--export-dynamic")
+set_target_properties(PkgConfig::webkit PROPERTIES INTERFACE_LINK_OPTIONS "${webkit_link_options}")

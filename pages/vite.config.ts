@@ -35,5 +35,7 @@ export default defineConfig({
     cssCodeSplit: false,
     chunkSizeWarningLimit: 800,
     reportCompressedSize: false,
+    // WebKit keeps a script with any other character as two bytes a character, and reads it more slowly too.
+    rolldownOptions: { output: { charset: "ascii" } },
   },
 });

@@ -1,6 +1,8 @@
 #include "base/random.h"
 
-#include <openssl/rand.h>
+#include <sys/random.h>
+
+#include <cerrno>
 
 #include "base/digest.h"
 #include "base/error.h"
@@ -8,10 +10,15 @@
 namespace vorlane {
 namespace {
 
-std::string random_bytes(int count) {
+/// Straight from the kernel: the cryptography library would read its configuration and set up its providers first,
+/// which costs every start a few megabytes for the three tokens that start-up makes.
+std::string random_bytes(size_t count) {
   std::string bytes(count, '\0');
-  if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), count) != 1) {
-    throw Error("the system's random generator failed");
+  for (size_t filled = 0; filled < count;) {
+    const ssize_t read = getrandom(bytes.data() + filled, count - filled, 0);
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) throw Error("the system's random generator failed");
+    filled += static_cast<size_t>(read);
   }
   return bytes;
 }

@@ -62,6 +62,8 @@ TEST(Ids, HaveTheFormsThatStoredDataRelyOn) {
   EXPECT_EQ(short_id("abc", 16), "a9993e364706816a");
   EXPECT_THAT(random_uuid(),
               testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+  EXPECT_THAT(random_token(), testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_NE(random_token(), random_token());
 }
 
 }  // namespace vorlane::test

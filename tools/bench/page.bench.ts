@@ -113,8 +113,23 @@ function entryModule(): Figure[] {
     {
       name: "of hls.js, the QR library, the statistics and the translations, in the entry module",
       unit: "",
-      measured: onDemand.filter((text) => scripts.includes(text)).length,
+      measured: onDemand.filter((text) => scripts.includes(text) || scripts.includes(escaped(text))).length,
+      limit: 0,
+    },
+    // WebKit keeps a script with a single other character at two bytes a character.
+    {
+      name: "characters outside ASCII in the entry module",
+      unit: "",
+      measured: (scripts.match(/[^\0-\x7f]/g) ?? []).length,
       limit: 0,
     },
   ];
+}
+
+/** As the build writes a text in a script, with every character outside ASCII escaped. */
+function escaped(text: string): string {
+  return text.replace(
+    /[^\0-\x7f]/g,
+    (character) => `\\u${character.charCodeAt(0).toString(16).toUpperCase().padStart(4, "0")}`,
+  );
 }

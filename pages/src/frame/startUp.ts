@@ -2,7 +2,7 @@ import { detectAgents } from "../assistant/models/agentStore";
 import { api } from "../bridge/api";
 import { ignore } from "../bridge/errors";
 import { listen } from "../bridge/events";
-import { loadHomeLists } from "../home/homeStore";
+import { loadHomeListsAtStart } from "../home/homeStore";
 import { onboard } from "../home/onboarding";
 import { listenForTapeMode } from "../home/tapeMode";
 import { isMac } from "../i18n/language";
@@ -34,7 +34,7 @@ export function startUp() {
   loadOfflineCopies();
   loadFavorites();
   watchPlayback();
-  loadHomeLists();
+  loadHomeListsAtStart();
   scheduleUpdateChecks();
 
   // Not caught: without settings and shows there is no page, and the error overlay says why.

@@ -11,7 +11,7 @@ import { go } from "../state/navigation";
 import { Button } from "../ui/Button";
 import { ContinueCard } from "./ContinueCard";
 import { nextUp } from "./homeLists";
-import { homeStore, loadHomeLists } from "./homeStore";
+import { homeStore, reloadHomeLists } from "./homeStore";
 import { LatestEpisodes } from "./LatestEpisodes";
 import { Recommendations, ShowTiles } from "./SideColumn";
 import { useCopyIds, useEpisodes, useFavoriteIds } from "./useEpisodes";
@@ -28,7 +28,7 @@ export function HomePage() {
   const saved = useEpisodes(useCopyIds(sampleSize));
 
   // biome-ignore lint/correctness/useExhaustiveDependencies: the lists follow the subscriptions
-  useEffect(() => void loadHomeLists(), [shows]);
+  useEffect(reloadHomeLists, [shows]);
 
   return (
     <div className="page home-page">

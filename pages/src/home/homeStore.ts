@@ -9,8 +9,24 @@ const latestCount = 200;
 export const homeStore = createStore<{ latest?: Episode[]; recent?: Episode[] }>(() => ({}));
 
 let lastLoad = 0;
+let askedAtStart = false;
 
-export async function loadHomeLists() {
+/** Asked for before the shows are known, so that they arrive together with them. */
+export function loadHomeListsAtStart() {
+  askedAtStart = true;
+  void loadHomeLists();
+}
+
+/**
+ * For the home view as it opens and whenever the subscriptions change. Its first opening takes the lists asked for at
+ * start: asking again would throw away an answer on its way and draw the view a round trip later.
+ */
+export function reloadHomeLists() {
+  if (askedAtStart) askedAtStart = false;
+  else void loadHomeLists();
+}
+
+async function loadHomeLists() {
   const load = ++lastLoad;
   const [latest, recent] = await Promise.all([
     api.listEpisodes(undefined, latestCount).catch(ignore),
