@@ -48,7 +48,7 @@ void PageRecovery::recover(WebKitWebProcessTerminationReason reason) {
 void PageRecovery::show_notice(WebKitWebProcessTerminationReason reason) const {
   const std::string page = fmt::format(
       "<!doctype html><meta charset=utf-8><meta name=color-scheme content=\"light dark\"><title>{0} {1}</title>"
-      "<body style=\"font: 16px sans-serif; margin: 15vh auto; max-width: 36em; line-height: 1.6\">"
+      "<body style=\"font: 16px sans-serif; margin: 15vh auto; max-width: 36em; line-height: 1.6; text-wrap: balance\">"
       "<h1 style=\"font-size: 20px\">{0}</h1><p>{1}</p><p>{2}</p>",
       escaped(texts_[WindowText::page_keeps_failing]), escaped(texts_[cause_of(reason)]),
       escaped(texts_[WindowText::nothing_lost]));

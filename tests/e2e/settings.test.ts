@@ -192,3 +192,30 @@ test("the statistics show what was just played, and a model writes a portrait of
   expect(model.prompts[0]?.messages[0]?.content).toContain("节目：Radio（1 分钟）\n单集标题：Talk（1 分钟）");
   await expect.poll(() => app.invoke("get_blob", { episodeId: "stats", kind: "portrait-month" })).toBe("**养蜂人**");
 });
+
+test("the about view leaves no word alone on a line in the narrowest window", async ({ home, outside, openWindow }) => {
+  await prepareLibrary(home, outside, [], { uiLang: "ja" });
+  const app = await openWindow();
+  app.resize(600, 400);
+  await app.click(".sidebar-item", "設定");
+  await app.click(".settings-navigation button", "情報");
+  await app.find(".about p", "とともに");
+  const lastLines = () =>
+    app.run(() =>
+      [...document.querySelectorAll(".about p")].flatMap(({ firstChild: text }) => {
+        if (!(text instanceof Text) || !text.data) return [];
+        const range = document.createRange();
+        const tops = [...text.data].map((_, index) => {
+          range.setStart(text, index);
+          range.setEnd(text, index + 1);
+          return range.getBoundingClientRect().top;
+        });
+        const lastTop = Math.max(...tops);
+        return [[...text.data].filter((_, index) => tops[index] === lastTop).join("")];
+      }),
+    );
+  // Punctuation does not count: a line of one word and a full stop is the fault.
+  await expect
+    .poll(async () => (await lastLines()).filter((line) => line.replace(/[\p{P}\s]/gu, "").length < 4))
+    .toEqual([]);
+});
