@@ -103,6 +103,16 @@ test("a video plays embedded, floats, fills the screen, and falls back to the di
   await app.click(".episode-card-body", "Allowed");
   await app.click(".ep-play");
   await playing(app, ".docked video.embedded", 0.2);
+  // The dock is placed again when the layout moves its slot, not on every frame.
+  let slot = "";
+  for (const toggle of ["收起字幕栏", "显示字幕栏", "收起为图标", "展开侧栏"]) {
+    await app.click(`[aria-label^=${toggle}]`);
+    slot = await app.until((before) => {
+      const box = (selector: string) => JSON.stringify(document.querySelector(selector)?.getBoundingClientRect());
+      const moved = box(".video-slot");
+      return moved !== before && moved === box(".video-dock") && moved;
+    }, slot);
+  }
   await app.click("[aria-label=全屏看视频]");
   await app.until(() => document.querySelector(".video-dock")?.clientHeight === screen.height);
   app.press("Escape");

@@ -2,6 +2,7 @@ import { once } from "node:events";
 import { readdirSync, readFileSync } from "node:fs";
 import { setTimeout as sleep } from "node:timers/promises";
 import { servePodcast } from "../../tests/e2e/services/podcast";
+import { serveEmbeddedPlayer, serveVideo } from "../../tests/e2e/services/youtube";
 import { AppWindow } from "../../tests/e2e/support/appWindow";
 import { Home } from "../../tests/e2e/support/home";
 import { prepareLibrary } from "../../tests/e2e/support/library";
@@ -13,9 +14,9 @@ const idleMs = 20_000;
 
 interface Scene {
   name: string;
-  feeds: (outside: StandIn) => string[];
+  feeds: (outside: StandIn, home: Home) => string[];
   /** Brings the window to the state in which it then idles. */
-  reach: (app: AppWindow) => Promise<unknown>;
+  reach: (app: AppWindow, outside: StandIn) => Promise<unknown>;
 }
 
 const scenes: Scene[] = [
@@ -37,6 +38,21 @@ const scenes: Scene[] = [
       await app.until(() => (document.querySelector("audio")?.currentTime ?? 0) > 1);
       await app.click(".audio-cover.playing");
       await app.until(() => document.querySelector("audio")?.paused);
+    },
+  },
+  {
+    name: "a paused video episode",
+    feeds(outside, home) {
+      serveVideo(home, outside);
+      return [servePodcast(outside, { title: "Paused", episodes: [{ title: "Paused one", videoId: "paused00000" }] })];
+    },
+    async reach(app, outside) {
+      await serveEmbeddedPlayer(app, outside);
+      await app.click(".episode-card-body");
+      await app.click(".ep-play");
+      await app.until(() => (document.querySelector<HTMLVideoElement>(".docked video")?.currentTime ?? 0) > 1);
+      await app.click(".video-shield");
+      await app.until(() => document.querySelector<HTMLVideoElement>(".docked video")?.paused);
     },
   },
 ];
@@ -75,11 +91,11 @@ async function idleTogether(ours: () => number[], empty: () => number[]) {
 async function idle({ name, feeds, reach }: Scene): Promise<Figure> {
   const home = new Home();
   const outside = await StandIn.start();
-  await prepareLibrary(home, outside, feeds(outside));
+  await prepareLibrary(home, outside, feeds(outside, home));
   const app = await AppWindow.open(home, outside);
   const emptyWindow = new Program(home, built("empty-window"));
   try {
-    await Promise.all([reach(app), once(emptyWindow.lines, "line")]);
+    await Promise.all([reach(app, outside), once(emptyWindow.lines, "line")]);
     await sleep(8000); // What was asked on opening has been answered, and the drawings of empty states rest.
     // The first of them is the driver, which waits for the next command.
     const times = await idleTogether(

@@ -6,8 +6,9 @@ import { isCurrent, replaceCurrent } from "../player/playback";
 import { useLayout } from "../state/layoutStore";
 import { useTranscriptUpkeep } from "../subtitles/useTranscriptUpkeep";
 import { classes } from "../ui/classes";
+import { LoadFailure } from "../ui/LoadFailure";
 import { Skeleton } from "../ui/Loading";
-import { useAnswer } from "../ui/useAnswer";
+import { useLoad } from "../ui/useAnswer";
 import { EpisodeHeader } from "./EpisodeHeader";
 import { fetchEpisode, initialMedium, type Medium, offerToPlayer, servedAs } from "./opening";
 import { PlayerArea } from "./PlayerArea";
@@ -16,8 +17,19 @@ import { SidePanel } from "./SidePanel";
 import "./EpisodePage.css";
 
 export default function EpisodePage({ id }: { id: string }) {
-  const episode = useAnswer(useCallback(() => fetchEpisode(id), [id]));
-  return <Columns>{episode ? <OpenedEpisode episode={episode} /> : <EpisodeSkeleton />}</Columns>;
+  const { answer: episode, failure, retry } = useLoad(useCallback(() => fetchEpisode(id), [id]));
+  return (
+    <Columns>
+      {episode ? (
+        <OpenedEpisode episode={episode} />
+      ) : (
+        <div className="ep-left">
+          <TopBar />
+          {failure ? <LoadFailure failure={failure} retry={retry} /> : <EpisodeSkeleton />}
+        </div>
+      )}
+    </Columns>
+  );
 }
 
 /** Apart from the page, so that dragging the splitter draws nothing inside it again. */
@@ -59,15 +71,12 @@ function OpenedEpisode({ episode }: { episode: Episode }) {
 
 function EpisodeSkeleton() {
   return (
-    <div className="ep-left">
-      <TopBar />
-      <div className="ep-content" role="status" aria-label={translate("正在打开")}>
-        <Skeleton width="30%" />
-        <Skeleton width="75%" height={26} />
-        <Skeleton height="auto" aspectRatio="16 / 9" borderRadius={12} />
-        <Skeleton width="90%" />
-        <Skeleton width="60%" />
-      </div>
+    <div className="ep-content" role="status" aria-label={translate("正在打开")}>
+      <Skeleton width="30%" />
+      <Skeleton width="75%" height={26} />
+      <Skeleton height="auto" aspectRatio="16 / 9" borderRadius={12} />
+      <Skeleton width="90%" />
+      <Skeleton width="60%" />
     </div>
   );
 }

@@ -8,10 +8,11 @@ import { PageHeading } from "../shows/Headings";
 import { notifyError } from "../state/toast";
 import { Button } from "../ui/Button";
 import { formatSize } from "../ui/format";
+import { LoadFailure } from "../ui/LoadFailure";
 import { useDownloadIds, useEpisodes } from "./useEpisodes";
 
 export default function DownloadsPage() {
-  const episodes = useEpisodes(useDownloadIds());
+  const { answer: episodes, failure, retry } = useEpisodes(useDownloadIds());
   const copies = Object.values(useStore(offlineStore, ({ saved }) => saved));
   const note =
     copies.length > 0
@@ -33,7 +34,9 @@ export default function DownloadsPage() {
             </Button>
           )}
         </PageHeading>
-        {episodes?.length === 0 ? (
+        {failure ? (
+          <LoadFailure failure={failure} retry={retry} />
+        ) : episodes?.length === 0 ? (
           <EmptyList
             drawing="downloaded"
             title={translate("还没有下载")}

@@ -23,9 +23,9 @@ const sampleSize = 30;
 export function HomePage() {
   const shows = useApp((state) => state.shows);
   const welcome = useApp((state) => state.welcome);
-  const { latest, recent } = useStore(homeStore);
-  const favorites = useEpisodes(useFavoriteIds(sampleSize));
-  const saved = useEpisodes(useCopyIds(sampleSize));
+  const { latest, recent, failure } = useStore(homeStore);
+  const favorites = useEpisodes(useFavoriteIds(sampleSize)).answer;
+  const saved = useEpisodes(useCopyIds(sampleSize)).answer;
 
   // biome-ignore lint/correctness/useExhaustiveDependencies: the lists follow the subscriptions
   useEffect(reloadHomeLists, [shows]);
@@ -36,7 +36,7 @@ export function HomePage() {
       <div className="home-columns">
         <div className="home-main">
           {recent && <NextUp recent={recent} favorites={favorites ?? []} />}
-          {shows.length > 0 ? <LatestEpisodes latest={latest} /> : <NoShows />}
+          {shows.length > 0 ? <LatestEpisodes latest={latest} failure={failure} /> : <NoShows />}
         </div>
         <aside className="home-side">
           {recent && favorites && saved && <Recommendations listening={{ shows, recent, favorites, saved }} />}

@@ -6,13 +6,15 @@ import { GroupedFeed } from "../shows/EpisodeList";
 import { SectionHeading } from "../shows/Headings";
 import { checkSharedTranscripts, useSharedMarks } from "../shows/sharedMarks";
 import { Button } from "../ui/Button";
+import { LoadFailure } from "../ui/LoadFailure";
 import { newestUnfinished, subtitledFirst } from "./homeLists";
+import { homeStore, loadHomeLists } from "./homeStore";
 
 const cardCount = 9;
 const rowsPerStep = 40;
 
 /** A few cards, which open out into the whole feed. */
-export function LatestEpisodes({ latest }: { latest: Episode[] | undefined }) {
+export function LatestEpisodes({ latest, failure }: { latest: Episode[] | undefined; failure?: string }) {
   const [expanded, setExpanded] = useState(false);
   const newest = subtitledFirst(newestUnfinished(latest ?? []), useSharedMarks());
 
@@ -29,7 +31,9 @@ export function LatestEpisodes({ latest }: { latest: Episode[] | undefined }) {
           </Button>
         )}
       </SectionHeading>
-      {expanded || newest.length === 0 ? (
+      {failure ? (
+        <LoadFailure failure={failure} retry={retryLoading} />
+      ) : expanded || newest.length === 0 ? (
         <GrowingFeed episodes={latest} />
       ) : (
         <div className="card-grid">
@@ -40,6 +44,11 @@ export function LatestEpisodes({ latest }: { latest: Episode[] | undefined }) {
       )}
     </section>
   );
+}
+
+function retryLoading() {
+  homeStore.setState({ failure: undefined });
+  void loadHomeLists();
 }
 
 function GrowingFeed({ episodes }: { episodes: Episode[] | undefined }) {

@@ -10,7 +10,8 @@ import { appStore } from "../state/appStore";
 import { isFinished } from "../state/episodes";
 import { Button } from "../ui/Button";
 import { Tabs } from "../ui/Choices";
-import { useAnswer } from "../ui/useAnswer";
+import { LoadFailure } from "../ui/LoadFailure";
+import { useLoad } from "../ui/useAnswer";
 import { useEpisodes, useFavoriteIds } from "./useEpisodes";
 import "./NextUpPage.css";
 
@@ -39,11 +40,13 @@ export default function NextUpPage() {
 }
 
 function Recent() {
-  return <EpisodeList episodes={useAnswer(api.recentEpisodes)} withShowName />;
+  const { answer, failure, retry } = useLoad(api.recentEpisodes);
+  if (failure) return <LoadFailure failure={failure} retry={retry} />;
+  return <EpisodeList episodes={answer} withShowName />;
 }
 
 function Favorites({ ids }: { ids: string[] }) {
-  const favorites = useEpisodes(ids);
+  const { answer: favorites, failure, retry } = useEpisodes(ids);
   const queued = useStore(queueStore, ({ queue }) => queue.length);
   const unfinished = favorites?.filter((episode) => !isFinished(episode)) ?? [];
   return (
@@ -60,7 +63,9 @@ function Favorites({ ids }: { ids: string[] }) {
           </Button>
         )}
       </div>
-      {favorites?.length === 0 ? (
+      {failure ? (
+        <LoadFailure failure={failure} retry={retry} />
+      ) : favorites?.length === 0 ? (
         <EmptyList
           drawing="cassette"
           title={translate("还没有收藏")}

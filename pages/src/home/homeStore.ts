@@ -1,12 +1,17 @@
 import { createStore } from "zustand";
 import { api } from "../bridge/api";
-import { ignore } from "../bridge/errors";
+import { errorMessage, ignore } from "../bridge/errors";
 import type { Episode } from "../bridge/records";
 
 const latestCount = 200;
 
 /** The lists outlive the home view, and are first asked for before it exists: it is drawn once, complete. */
-export const homeStore = createStore<{ latest?: Episode[]; recent?: Episode[] }>(() => ({}));
+export const homeStore = createStore<{
+  latest?: Episode[];
+  recent?: Episode[];
+  /** Why there are no latest episodes. */
+  failure?: string;
+}>(() => ({}));
 
 let lastLoad = 0;
 let askedAtStart = false;
@@ -29,9 +34,12 @@ export function reloadHomeLists() {
 async function loadHomeLists() {
   const load = ++lastLoad;
   const [latest, recent] = await Promise.all([
-    api.listEpisodes(undefined, latestCount).catch(ignore),
+    api.listEpisodes(undefined, latestCount).then(
+      (episodes) => ({ episodes, failure: undefined }),
+      (error) => ({ episodes: undefined, failure: errorMessage(error) }),
+    ),
     api.recentEpisodes().catch(ignore),
   ]);
   // Answers can overtake one another.
-  if (load === lastLoad) homeStore.setState({ latest, recent });
+  if (load === lastLoad) homeStore.setState({ latest: latest.episodes, failure: latest.failure, recent });
 }

@@ -5,11 +5,11 @@ import { api } from "../bridge/api";
 import type { DownloadInfo } from "../bridge/records";
 import { offlineStore } from "../player/offline";
 import { queueStore } from "../player/queue";
-import { useLatestAnswer } from "../ui/useAnswer";
+import { useLoad } from "../ui/useAnswer";
 
 /** The episodes that still exist, in the order of their ids. Keep the list stable. */
 export function useEpisodes(ids: string[]) {
-  return useLatestAnswer(
+  return useLoad(
     useCallback(async () => {
       const episodes = await Promise.all(ids.map(api.getEpisode));
       return episodes.filter((episode) => episode !== null);

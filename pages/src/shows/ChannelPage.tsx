@@ -8,7 +8,7 @@ import type { CatalogueRow } from "../state/catalogueRows";
 import { isSameLink } from "../state/links";
 import { go } from "../state/navigation";
 import { Button } from "../ui/Button";
-import { EmptyState } from "../ui/EmptyState";
+import { LoadFailure } from "../ui/LoadFailure";
 import { Spinner } from "../ui/Loading";
 import { plainText, truncate } from "../ui/text";
 import { useShowNames } from "../ui/titleTranslation";
@@ -38,9 +38,7 @@ export default function ChannelPage({ input }: { input: string }) {
       <div className="list-column">
         <ChannelHeader input={input} preview={preview} />
         {preview.failure ? (
-          <EmptyState drawing="plug" title={translate("这里出了点问题")} note={preview.failure}>
-            <Button onClick={() => loadPreview(input, setPreview)}>{translate("重试")}</Button>
-          </EmptyState>
+          <LoadFailure failure={preview.failure} retry={() => loadPreview(input, setPreview)} />
         ) : (
           <>
             <MonthFilter episodes={episodes ?? []} selected={month} onSelect={setMonth} />

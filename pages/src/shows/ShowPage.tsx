@@ -8,8 +8,9 @@ import { deepRowFor } from "../state/catalogue";
 import { go } from "../state/navigation";
 import { Segmented } from "../ui/Choices";
 import { joinFacts } from "../ui/format";
+import { LoadFailure } from "../ui/LoadFailure";
 import { useShowNames } from "../ui/titleTranslation";
-import { useLatestAnswer } from "../ui/useAnswer";
+import { useLoad } from "../ui/useAnswer";
 import { GroupedFeed } from "./EpisodeList";
 import { SectionHeading } from "./Headings";
 import { MonthFilter } from "./MonthFilter";
@@ -35,7 +36,7 @@ export default function ShowPage({ id }: { id: string }) {
 
 function SubscribedShow({ show }: { show: Show }) {
   // Every refresh gives the show a new record, and so lists its episodes again.
-  const episodes = useLatestAnswer(useCallback(() => api.listEpisodes(show.id), [show]));
+  const { answer: episodes, failure, retry } = useLoad(useCallback(() => api.listEpisodes(show.id), [show]));
   const [text, setText] = useState("");
   const [filter, setFilter] = useState<Filter>("all");
   const [month, setMonth] = useState<string>();
@@ -72,6 +73,8 @@ function SubscribedShow({ show }: { show: Show }) {
       </SectionHeading>
       {found ? (
         <ShowSearchResults {...found} />
+      ) : failure ? (
+        <LoadFailure failure={failure} retry={retry} />
       ) : (
         <>
           <MonthFilter episodes={episodes ?? []} selected={month} onSelect={setMonth} />

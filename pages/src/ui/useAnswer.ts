@@ -1,5 +1,5 @@
-import { useEffect, useState } from "react";
-import { ignore } from "../bridge/errors";
+import { useCallback, useEffect, useState } from "react";
+import { errorMessage, ignore } from "../bridge/errors";
 
 type Ask<Answer> = () => Promise<Answer>;
 
@@ -25,4 +25,34 @@ function useAnswered<Answer>(ask: Ask<Answer>) {
     };
   }, [ask]);
   return answered;
+}
+
+export interface Load<Answer> {
+  /** The latest answer: undefined while the first is awaited, and after a failure. */
+  answer?: Answer;
+  /** What went wrong, in the interface language. */
+  failure?: string;
+  retry: () => void;
+}
+
+/** Like `useLatestAnswer`, but a failure ends the wait, so that what stands in for the answer stops pulsing. */
+export function useLoad<Answer>(ask: Ask<Answer>): Load<Answer> {
+  const [attempt, setAttempt] = useState(0);
+  const [outcome, setOutcome] = useState<Omit<Load<Answer>, "retry">>({});
+  // biome-ignore lint/correctness/useExhaustiveDependencies: another attempt asks again
+  useEffect(() => {
+    let wanted = true;
+    ask().then(
+      (answer) => wanted && setOutcome({ answer }),
+      (error) => wanted && setOutcome({ failure: errorMessage(error) }),
+    );
+    return () => {
+      wanted = false;
+    };
+  }, [ask, attempt]);
+  const retry = useCallback(() => {
+    setOutcome({});
+    setAttempt((count) => count + 1);
+  }, []);
+  return { ...outcome, retry };
 }

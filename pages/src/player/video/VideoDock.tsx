@@ -9,6 +9,7 @@ import { classes } from "../../ui/classes";
 import { scrollContainerOf } from "../../ui/scrolling";
 import { togglePlayback } from "../playback";
 import { closeFloatingVideo, dockStore } from "./dockStore";
+import { followSlot } from "./followSlot";
 import { VideoPanel } from "./VideoPanel";
 import "./VideoDock.css";
 
@@ -60,30 +61,4 @@ export function VideoDock() {
 function stopAndClose() {
   if (appStore.getState().playing) togglePlayback();
   closeFloatingVideo();
-}
-
-/** Keeps the dock over the slot, cut off where the slot is scrolled out of its column. */
-function followSlot(dock: HTMLElement, slot: HTMLElement) {
-  const column = slot.closest(".ep-left") ?? document.body;
-  let placement = "";
-  let frame = 0;
-
-  function place() {
-    const { left, top, bottom, width, height } = slot.getBoundingClientRect();
-    const visible = column.getBoundingClientRect();
-    const hiddenAbove = Math.max(0, visible.top - top);
-    const hiddenBelow = Math.max(0, bottom - visible.bottom);
-    const clip = hiddenAbove || hiddenBelow ? `inset(${hiddenAbove}px 0 ${hiddenBelow}px 0 round 12px)` : "none";
-    const next = `left: ${left}px; top: ${top}px; width: ${width}px; height: ${height}px; clip-path: ${clip}`;
-    // Writing the same style again would cost a layout on every frame.
-    if (next !== placement) dock.style.cssText = next;
-    placement = next;
-    frame = requestAnimationFrame(place);
-  }
-
-  place();
-  return () => {
-    cancelAnimationFrame(frame);
-    dock.style.cssText = "";
-  };
 }

@@ -63,9 +63,6 @@ export function attachEmbeddedEngine(
     hideCaptions();
     player.setPlaybackRate(currentSettings().playbackRate);
     reportState(episode.id, { length: knownDuration(player.getDuration()) ?? episode.duration ?? 0 });
-    const ticker = setInterval(() => {
-      if (started) reportProgress(episode, player.getCurrentTime(), player.getDuration());
-    }, progressIntervalMs);
     const unregister = registerPlayer({
       episodeId: episode.id,
       play: () => player.playVideo(),
@@ -77,13 +74,28 @@ export function attachEmbeddedEngine(
       },
       setRate: (rate) => player.setPlaybackRate(rate),
     });
-    cleanUps.push(() => clearInterval(ticker), followVolume(applyGain), unregister);
+    cleanUps.push(followVolume(applyGain), unregister);
+  }
+
+  // The player tells no times, so they are read while they move; a paused player is not woken.
+  let ticker: ReturnType<typeof setInterval> | undefined;
+  const tick = () => started && reportProgress(episode, player.getCurrentTime(), player.getDuration());
+  cleanUps.push(() => clearInterval(ticker));
+
+  function followPosition(moving: boolean) {
+    if (moving) ticker ??= setInterval(tick, progressIntervalMs);
+    else if (ticker !== undefined) {
+      clearInterval(ticker);
+      ticker = undefined;
+      tick();
+    }
   }
 
   function onStateChange({ data }: { data: number }) {
     state = data;
     observer.onState(state);
     reportState(episode.id, { playing: state === PlayerState.playing });
+    followPosition(state === PlayerState.playing || state === PlayerState.buffering);
     if (state === PlayerState.unstarted || state === PlayerState.cued) return;
     reportState(episode.id, { loadingSince: state === PlayerState.buffering ? Date.now() : undefined });
     if (state === PlayerState.playing) {
