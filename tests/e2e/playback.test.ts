@@ -110,7 +110,7 @@ test("a video plays embedded, floats, fills the screen, and falls back to the di
     slot = await app.until((before) => {
       const box = (selector: string) => JSON.stringify(document.querySelector(selector)?.getBoundingClientRect());
       const moved = box(".video-slot");
-      return moved !== before && moved === box(".video-dock") && moved;
+      return moved !== before && moved === box(".video-dock") ? moved : undefined;
     }, slot);
   }
   await app.click("[aria-label=全屏看视频]");

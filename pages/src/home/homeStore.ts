@@ -31,7 +31,7 @@ export function reloadHomeLists() {
   else void loadHomeLists();
 }
 
-async function loadHomeLists() {
+export async function loadHomeLists() {
   const load = ++lastLoad;
   const [latest, recent] = await Promise.all([
     api.listEpisodes(undefined, latestCount).then(
