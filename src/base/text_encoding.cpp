@@ -107,6 +107,23 @@ std::optional<std::string> detected_encoding(std::string_view bytes) {
   return std::nullopt;
 }
 
+/// The word, then a space, a tab, a line end or nothing.
+bool is_webvtt(std::string_view bytes) {
+  constexpr std::string_view signature = "WEBVTT";
+  return bytes.starts_with(signature) && contains(" \t\r\n", bytes.substr(signature.size(), 1));
+}
+
+bool is_ascii(std::string_view bytes) {
+  return std::ranges::all_of(bytes, [](char byte) { return static_cast<uint8_t>(byte) < 0x80; });
+}
+
+/// Many servers add a legacy charset to whatever they send. Multi-byte UTF-8 sequences almost never come out of a
+/// single-byte text by chance, and a WebVTT file is UTF-8 by its format's definition.
+bool outweighs_declared(std::string_view bytes, const UConverter& declared) {
+  if (!is_valid_utf8(bytes)) return false;
+  return is_webvtt(bytes) || (ucnv_getMaxCharSize(&declared) == 1 && !is_ascii(bytes));
+}
+
 }  // namespace
 
 std::string decode_text(std::string bytes, std::string_view declared_charset) {
@@ -115,7 +132,8 @@ std::string decode_text(std::string bytes, std::string_view declared_charset) {
                    *open_converter(std::string(signature->encoding)));
   }
   if (!declared_charset.empty()) {
-    if (const Converter declared = open_converter(std::string(declared_charset))) return convert(bytes, *declared);
+    const Converter declared = open_converter(std::string(declared_charset));
+    if (declared && !outweighs_declared(bytes, *declared)) return convert(bytes, *declared);
   }
   if (is_mostly_utf8(bytes)) return to_valid_utf8(std::move(bytes));
   Converter detected = open_converter(detected_encoding(bytes).value_or(""));

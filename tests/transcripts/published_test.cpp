@@ -22,12 +22,25 @@ TEST_F(Published, AFeedsTranscriptIsCleanedMergedAndSaved) {
   EXPECT_EQ(fetch_linked("application/json", R"({"segments":[{"body":"Hello there.","startTime":1}]})"), expected);
 }
 
-TEST_F(Published, AFeedsTranscriptIsDecodedAsItsContentTypeSays) {
+TEST_F(Published, AFeedsTranscriptIsDecodedAsItsContentTypeSaysUnlessItIsPlainlyUtf8) {
   plant({.transcript_url = "https://feed.example/transcript", .transcript_type = "application/x-subrip"});
-  // Too short for the bytes alone to tell their encoding.
-  const std::string russian = "1\n00:00:01,000 --> 00:00:02,000\n\xC4\xEE\xE1\xF0\xFB\xE9 \xE4\xE5\xED\xFC.";
-  outside.serve("feed.example/transcript", russian, 200, {{"Content-Type", "application/x-subrip; charset=cp1251"}});
-  EXPECT_EQ(segments_of(fetch()), (Segments{{1, 2, "Добрый день."}}));
+  const struct {
+    std::string body;
+    const char* content_type;
+    const char* text;
+  } cases[] = {
+      // Too short for the bytes alone to tell their encoding.
+      {"1\n00:00:01,000 --> 00:00:02,000\n\xC4\xEE\xE1\xF0\xFB\xE9 \xE4\xE5\xED\xFC.",
+       "application/x-subrip; charset=cp1251", "Добрый день."},
+      {"1\n00:00:01,000 --> 00:00:02,000\nStraße, jalapeño, 東京 and Zoë.", "application/x-subrip; charset=iso-8859-1",
+       "Straße, jalapeño, 東京 and Zoë."},
+      {"WEBVTT\n\n00:01.000 --> 00:02.000\nCafé society — and «quotes».", "text/vtt; charset=us-ascii",
+       "Café society — and «quotes»."},
+  };
+  for (const auto& [body, content_type, text] : cases) {
+    outside.serve("feed.example/transcript", body, 200, {{"Content-Type", content_type}});
+    EXPECT_EQ(segments_of(fetch()), (Segments{{1, 2, text}})) << content_type;
+  }
 }
 
 TEST_F(Published, TheServicesTranscriptIsMergedButNothingIsDropped) {
