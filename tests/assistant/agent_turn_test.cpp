@@ -116,8 +116,10 @@ TEST_F(AgentTurn, ToolsThatCouldActAreTurnedOffForTheRunWhateverTheListenerConfi
     };
     if (kind == "qwen") {
       EXPECT_THAT(value_of("--exclude-tools").value_or(""),
-                  testing::AllOf(HasSubstr("run_shell_command"), HasSubstr("web_fetch")));
+                  testing::AllOf(HasSubstr("run_shell_command"), HasSubstr("web_fetch"), HasSubstr("read_file")));
       EXPECT_EQ(value_of("--allowed-mcp-server-names"), "");
+      const auto system = text_at(start, "environment", "QWEN_CODE_SYSTEM_SETTINGS_PATH").value_or("");
+      EXPECT_EQ(parse_json(platform::read_file(system).value_or("{}"))["tools"]["discoveryCommand"], "");
     }
     if (kind == "gemini") {
       const auto policy = platform::read_file(value_of("--policy").value_or(""));

@@ -1,6 +1,7 @@
 #include "assistant/agents/text_only.h"
 
 #include "assistant/agents/gemini_settings.h"
+#include "assistant/agents/qwen_settings.h"
 #include "base/json.h"
 
 namespace vorlane::assistant {
@@ -26,10 +27,6 @@ std::string opencode_configuration(const platform::Environment& environment) {
   return json_text(configuration);
 }
 
-/// Read-only tools stay; any other tool would ask first, and is declined.
-constexpr std::string_view qwen_excluded_tools =
-    "run_shell_command,edit,write_file,web_fetch,web_search,agent,skill,save_memory,todo_write,monitor";
-
 std::vector<std::string> arguments_of(AgentKind kind) {
   std::vector<std::string> arguments = describe(kind).conversation_arguments;
   switch (kind) {
@@ -37,11 +34,6 @@ std::vector<std::string> arguments_of(AgentKind kind) {
       // Unlike a switch of its own, a setting that a version does not know is only logged.
       arguments.insert(arguments.end(), {"-c", "features.shell_tool=false", "-c", "features.unified_exec=false", "-c",
                                          "web_search=disabled"});
-      break;
-    case AgentKind::qwen:
-      // A server that the listener trusts runs its tools unasked, so the list of servers allowed is empty.
-      arguments.insert(arguments.end(), {"--approval-mode", "default", "--exclude-tools",
-                                         std::string(qwen_excluded_tools), "--allowed-mcp-server-names", ""});
       break;
     default:
       break;
@@ -58,6 +50,7 @@ platform::Command text_only_command(const AgentTools& tools, const InstalledAgen
                               .with("OPENCODE_CONFIG_CONTENT", opencode_configuration(command.environment));
   }
   if (agent.kind == AgentKind::gemini) keep_gemini_to_text(command);
+  if (agent.kind == AgentKind::qwen) keep_qwen_to_text(command);
   return command;
 }
 
