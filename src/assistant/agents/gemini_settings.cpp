@@ -47,8 +47,10 @@ void refuse_if_outranked(const Path& settings_path) {
   for (const std::string_view pointer : settings_held) {
     const Json::json_pointer path{std::string(pointer)};
     if (system.is_object() && system.contains(path) && system.at(path) != workspace_settings.at(path)) {
+      std::string name(pointer.substr(1));
+      std::ranges::replace(name, '/', '.');
       throw Error("Gemini CLI 的系统设置 {} 用 {} 重新打开了工具，系统策略又可能放行它们，为了安全没有启动",
-                  settings_path.string(), pointer.substr(1));
+                  settings_path.string(), name);
     }
   }
 }
