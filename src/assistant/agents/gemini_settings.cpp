@@ -10,7 +10,7 @@
 namespace vorlane::assistant {
 namespace {
 
-const Path system_folder = "/etc/gemini-cli";
+const Path gemini_system_folder = "/etc/gemini-cli";
 
 /// Denied tools are not even offered to the model. Handed over twice: as an administrator's policy, which outranks
 /// every other but is ignored once the system policy folder holds one, and as the user's policies, in place of the
@@ -31,11 +31,11 @@ constexpr std::array<std::string_view, 4> settings_held = {"/tools/core", "/tool
                                                            "/tools/callCommand", "/skills/enabled"};
 
 Path system_settings_path(const platform::Environment& environment) {
-  return environment.get("GEMINI_CLI_SYSTEM_SETTINGS_PATH").value_or((system_folder / "settings.json").string());
+  return environment.get("GEMINI_CLI_SYSTEM_SETTINGS_PATH").value_or((gemini_system_folder / "settings.json").string());
 }
 
 bool has_system_policy() {
-  return std::ranges::any_of(platform::list_folder(system_folder / "policies"),
+  return std::ranges::any_of(platform::list_folder(gemini_system_folder / "policies"),
                              [](const Path& entry) { return entry.extension() == ".toml"; });
 }
 

@@ -6,7 +6,7 @@
 namespace vorlane::assistant {
 namespace {
 
-const Path system_folder = "/etc/qwen-code";
+const Path qwen_system_folder = "/etc/qwen-code";
 
 /// Every tool that it has, the readers too: a folder that the listener's settings add to the workspace opens its
 /// files to them. A denial outranks every rule that allows.
@@ -31,7 +31,7 @@ Json system_settings(const std::optional<std::string>& administrators) {
 void keep_qwen_to_text(platform::Command& command) {
   const platform::Environment& environment = command.environment;
   const Path administrators =
-      environment.get("QWEN_CODE_SYSTEM_SETTINGS_PATH").value_or(system_folder / "settings.json");
+      environment.get("QWEN_CODE_SYSTEM_SETTINGS_PATH").value_or(qwen_system_folder / "settings.json");
   // Else they would be looked for beside the file handed over.
   const Path defaults =
       environment.get("QWEN_CODE_SYSTEM_DEFAULTS_PATH").value_or(administrators.parent_path() / "system-defaults.json");
