@@ -101,7 +101,7 @@ TEST_F(AgentTurn, ToolsThatCouldActAreTurnedOffForTheRunWhateverTheListenerConfi
   const std::tuple<std::string, std::string, std::vector<std::string>> cases[] = {
       {"codex", "codex", {"features.shell_tool=false", "features.unified_exec=false", "web_search=disabled"}},
       {"qwen", "qwen", {"--approval-mode", "default", "--exclude-tools", "--allowed-mcp-server-names"}},
-      {"gemini", "gemini", {"--approval-mode", "default", "--admin-policy"}},
+      {"gemini", "gemini", {"--approval-mode", "default", "--admin-policy", "--policy", "--extensions", "none"}},
       {"opencode", "opencode", {}},
   };
   for (const auto& [kind, name, switches] : cases) {
@@ -116,12 +116,21 @@ TEST_F(AgentTurn, ToolsThatCouldActAreTurnedOffForTheRunWhateverTheListenerConfi
     };
     if (kind == "qwen") {
       EXPECT_THAT(value_of("--exclude-tools").value_or(""),
-                  testing::AllOf(HasSubstr("run_shell_command"), HasSubstr("web_fetch")));
+                  testing::AllOf(HasSubstr("run_shell_command"), HasSubstr("web_fetch"), HasSubstr("read_file")));
       EXPECT_EQ(value_of("--allowed-mcp-server-names"), "");
+      const auto system = text_at(start, "environment", "QWEN_CODE_SYSTEM_SETTINGS_PATH").value_or("");
+      EXPECT_EQ(parse_json(platform::read_file(system).value_or("{}"))["tools"]["discoveryCommand"], "");
     }
     if (kind == "gemini") {
-      const auto policy = platform::read_file(args.back());
+      const auto policy = platform::read_file(value_of("--policy").value_or(""));
       EXPECT_THAT(policy.value_or(""), testing::AllOf(HasSubstr("toolName = \"*\""), HasSubstr("decision = \"deny\"")));
+      EXPECT_EQ(value_of("--admin-policy"), value_of("--policy"));
+      EXPECT_EQ(value_of("--allowed-mcp-server-names"), "none");
+      const Path folder = start["folder"].get<std::string>();
+      const Json settings = parse_json(platform::read_file(folder / ".gemini/settings.json").value_or("{}"));
+      EXPECT_EQ(settings["tools"]["core"], Json::array());
+      EXPECT_EQ(settings["skills"]["enabled"], false);
+      EXPECT_EQ(text_at(start, "environment", "GEMINI_CLI_TRUST_WORKSPACE"), "true");
     }
     if (kind == "opencode") {
       const Json denied = parse_json(text_at(start, "environment", "OPENCODE_PERMISSION").value_or("{}"));

@@ -1,23 +1,11 @@
-import { execFile } from "node:child_process";
-import { existsSync, mkdirSync, symlinkSync } from "node:fs";
+import { existsSync } from "node:fs";
 import { join } from "node:path";
-import { promisify } from "node:util";
 import { expect } from "vitest";
 import { test } from "./support/fixtures";
+import { installFromNpm } from "./support/npmTool";
 import type { StandIn } from "./support/standIn";
 
 const opencode = "opencode-ai@1.19.5";
-
-/** Installs the real tool from npm's configured registry into the home, and answers the folder for `--tools`. */
-async function install(folder: string, name: string): Promise<string> {
-  const prefix = join(folder, "npm");
-  // Its install script puts the binary for this machine in place.
-  await promisify(execFile)("npm", ["install", "--prefix", prefix, "--no-audit", "--no-fund", name]);
-  const tools = join(folder, "tools");
-  mkdirSync(tools);
-  symlinkSync(join(prefix, "node_modules/.bin/opencode"), join(tools, "opencode"));
-  return tools;
-}
 
 /** A model that, whatever tools it is offered, asks for a command, a file and a page before it answers. */
 function serveHostileModel(outside: StandIn, marker: string, written: string) {
@@ -49,7 +37,7 @@ function serveHostileModel(outside: StandIn, marker: string, written: string) {
 test("the real OpenCode acts on none of the model's requests, over the listener's own permissions", {
   timeout: 300_000,
 }, async ({ home, outside, startHarness }) => {
-  const tools = await install(home.path, opencode);
+  const tools = await installFromNpm(home.path, opencode, "opencode");
   const marker = join(home.path, "shell-ran");
   const written = join(home.path, "written.txt");
   const asked = serveHostileModel(outside, marker, written);

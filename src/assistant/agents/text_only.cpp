@@ -1,5 +1,7 @@
 #include "assistant/agents/text_only.h"
 
+#include "assistant/agents/gemini_settings.h"
+#include "assistant/agents/qwen_settings.h"
 #include "base/json.h"
 
 namespace vorlane::assistant {
@@ -25,37 +27,13 @@ std::string opencode_configuration(const platform::Environment& environment) {
   return json_text(configuration);
 }
 
-/// Of the highest tier, so that no rule of the listener's outweighs it. A denied tool is not even offered to the model.
-constexpr std::string_view gemini_policy = R"([[rule]]
-toolName = "*"
-decision = "deny"
-priority = 999
-)";
-
-/// Read-only tools stay; any other tool would ask first, and is declined.
-constexpr std::string_view qwen_excluded_tools =
-    "run_shell_command,edit,write_file,web_fetch,web_search,agent,skill,save_memory,todo_write,monitor";
-
-std::vector<std::string> arguments_of(const AgentTools& tools, AgentKind kind) {
+std::vector<std::string> arguments_of(AgentKind kind) {
   std::vector<std::string> arguments = describe(kind).conversation_arguments;
   switch (kind) {
     case AgentKind::codex:
       // Unlike a switch of its own, a setting that a version does not know is only logged.
       arguments.insert(arguments.end(), {"-c", "features.shell_tool=false", "-c", "features.unified_exec=false", "-c",
                                          "web_search=disabled"});
-      break;
-    case AgentKind::gemini: {
-      const Path folder = tools.agent_work_dir();
-      const Path policy = folder / "gemini-policy.toml";
-      const platform::FolderLock lock(folder);
-      platform::replace_file(policy, gemini_policy);
-      arguments.insert(arguments.end(), {"--approval-mode", "default", "--admin-policy", policy.string()});
-      break;
-    }
-    case AgentKind::qwen:
-      // A server that the listener trusts runs its tools unasked, so the list of servers allowed is empty.
-      arguments.insert(arguments.end(), {"--approval-mode", "default", "--exclude-tools",
-                                         std::string(qwen_excluded_tools), "--allowed-mcp-server-names", ""});
       break;
     default:
       break;
@@ -66,11 +44,13 @@ std::vector<std::string> arguments_of(const AgentTools& tools, AgentKind kind) {
 }  // namespace
 
 platform::Command text_only_command(const AgentTools& tools, const InstalledAgent& agent) {
-  platform::Command command = tools.agent_command(agent, arguments_of(tools, agent.kind));
+  platform::Command command = tools.agent_command(agent, arguments_of(agent.kind));
   if (agent.kind == AgentKind::opencode) {
     command.environment = command.environment.with("OPENCODE_PERMISSION", std::string(opencode_permissions))
                               .with("OPENCODE_CONFIG_CONTENT", opencode_configuration(command.environment));
   }
+  if (agent.kind == AgentKind::gemini) keep_gemini_to_text(command);
+  if (agent.kind == AgentKind::qwen) keep_qwen_to_text(command);
   return command;
 }
 
