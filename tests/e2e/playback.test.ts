@@ -18,6 +18,21 @@ const playing = (app: AppWindow, selector: string, beyond: number) =>
     beyond,
   );
 
+/** Moves to the middle of the element and lets it play on a little, so that a skip of 30 seconds passes its end. */
+async function pastTheMiddle(app: AppWindow, selector: string) {
+  const duration = await app.until((element) => {
+    const length = document.querySelector<HTMLMediaElement>(element)?.duration ?? Number.NaN;
+    return Number.isFinite(length) && length > 0 ? length : undefined;
+  }, selector);
+  await app.click(".seek-bar");
+  await playing(app, selector, duration / 2 + 1);
+  return duration;
+}
+
+const progressOf = async (app: AppWindow, title: string) =>
+  (await app.invoke<{ title: string; progress: number }[]>("list_episodes")).find((each) => each.title === title)
+    ?.progress;
+
 test("an episode is played, kept for offline, and resumed after a restart without its source", async ({
   home,
   outside,
@@ -81,6 +96,62 @@ test("playing a whole show goes from one episode on to the next", async ({ home,
   await app.click(".sidebar-show");
   await app.find(".episode-row:first-of-type", "已听完");
   await app.find(".episode-row[aria-current=true]", "Next");
+});
+
+test("a skip past the end ends the episode as playing to its end would, and never starts it over", async ({
+  home,
+  outside,
+  openWindow,
+}) => {
+  const feed = servePodcast(outside, {
+    title: "Radio",
+    episodes: [
+      { title: "Opening", seconds: 60 },
+      { title: "Closing", seconds: 60 },
+    ],
+  });
+  await prepareLibrary(home, outside, [feed]);
+  const app = await openWindow();
+  await app.click(".sidebar-show");
+  await app.click(".show-header button", "播放全部");
+  const opening = await pastTheMiddle(app, "audio");
+  await app.click(".skip-button[aria-label^=前进]");
+  await app.find(".ep-header h1", "Closing");
+  await playing(app, "audio", 0.2);
+  await expect.poll(() => progressOf(app, "Opening")).toBeCloseTo(opening, 1);
+
+  // The last of the queue stays at its end. The seek bar, which keeps the focus, would take the key for itself.
+  const closing = await pastTheMiddle(app, "audio");
+  await app.click(".ep-header h1");
+  app.press("Right");
+  await app.until(() => {
+    const audio = document.querySelector("audio");
+    return audio?.paused && audio.currentTime === audio.duration;
+  });
+  await expect.poll(() => progressOf(app, "Closing")).toBeCloseTo(closing, 1);
+  await app.find(".ep-header h1", "Closing");
+  await app.find(".controls-position", "1:00");
+});
+
+test("a streamed video skipped past its end ends too, and the queue goes on", async ({ home, outside, openWindow }) => {
+  serveVideo(home, outside);
+  const feed = servePodcast(outside, {
+    title: "Television",
+    episodes: [
+      { title: "Refused", videoId: "refused0000", seconds: 60 },
+      { title: "After", seconds: 20 },
+    ],
+  });
+  await prepareLibrary(home, outside, [feed]);
+  const app = await openWindow();
+  await serveEmbeddedPlayer(app, outside, ["refused0000"]);
+  await app.click(".sidebar-show");
+  await app.click(".show-header button", "播放全部");
+  const length = await pastTheMiddle(app, ".docked video.video-picture");
+  await app.click(".skip-button[aria-label^=前进]");
+  await app.find(".ep-header h1", "After");
+  await playing(app, "audio", 0.2);
+  await expect.poll(() => progressOf(app, "Refused")).toBeCloseTo(length, 1);
 });
 
 test("a video plays embedded, floats, fills the screen, and falls back to the direct player", async ({

@@ -1,3 +1,4 @@
+import { errorText } from "../bridge/errors";
 import { type LlmOptions, llmRequest } from "../bridge/llmRequest";
 import type { Episode, Message, Segment } from "../bridge/records";
 import { currentLanguage, languages } from "../i18n/language";
@@ -78,6 +79,9 @@ export const episodeRequest = ({ episode, history, instruction = "", ...options 
     maxTokens: 8000,
   });
 
+// The program turns a blank answer down with a shorter text than the page shows for one.
+const blankAnswer = "模型没有返回内容";
+
 /** Never answers a blank text: what was streamed stands in for one, and where that is blank too the request has failed. */
 export async function requestAnswer(options: LlmOptions): Promise<string> {
   let drawn = "";
@@ -87,6 +91,9 @@ export async function requestAnswer(options: LlmOptions): Promise<string> {
       drawn = text;
       options.onDelta?.(text);
     },
+  }).catch((error: unknown) => {
+    if (errorText(error) === blankAnswer) return "";
+    throw error;
   });
   const text = answer.trim() ? answer : drawn;
   if (!text.trim()) throw new Error(translate("模型没有返回内容，请重试或换一个模型"));

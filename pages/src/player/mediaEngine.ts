@@ -22,6 +22,8 @@ export function attachMediaEngine(media: HTMLMediaElement, episode: Episode): ()
   // until the source has been positioned and any seek has ended.
   let playWanted = false;
   let stalledAt: number | undefined;
+  // Until the next order to play: an end that the element tells of after the engine reached it itself is the same end.
+  let ended = false;
 
   function start() {
     playWanted = false;
@@ -32,6 +34,7 @@ export function attachMediaEngine(media: HTMLMediaElement, episode: Episode): ()
   }
 
   function play() {
+    ended = false;
     if (media.error) {
       media.load();
       positioned = false;
@@ -44,9 +47,35 @@ export function attachMediaEngine(media: HTMLMediaElement, episode: Episode): ()
     }
   }
 
+  function end() {
+    if (ended) return;
+    ended = true;
+    saveProgress(episode.id, knownDuration(media.duration) ?? media.currentTime);
+    playNext();
+  }
+
+  /**
+   * Answers false when the position lies at or past the end, which ends the episode as playing to the end would. WebKit
+   * holds such a seek at the end, from where the next order to play starts the episode over, and a stream may never
+   * say "ended" there.
+   */
+  function moveTo(seconds: number) {
+    const duration = knownDuration(media.duration);
+    if (duration === undefined || seconds < duration) {
+      media.currentTime = seconds;
+      return true;
+    }
+    playWanted = false;
+    media.currentTime = duration;
+    media.pause();
+    reportState(episode.id, { time: duration, loadingSince: undefined });
+    end();
+    return false;
+  }
+
   function seek(seconds: number) {
-    if (positioned && !media.error) media.currentTime = seconds;
-    else wantedPosition = seconds;
+    if (!positioned || media.error) wantedPosition = seconds;
+    else if (!moveTo(seconds)) return;
     play();
   }
 
@@ -62,9 +91,9 @@ export function attachMediaEngine(media: HTMLMediaElement, episode: Episode): ()
     const time = Math.max(wantedPosition ?? resumePosition(positionOf(episode), media.duration), dataStart);
     wantedPosition = undefined;
     setRate(currentSettings().playbackRate);
-    if (time > 0) media.currentTime = time;
     positioned = true;
     reportState(episode.id, { time, length: knownDuration(media.duration) ?? episode.duration ?? 0 });
+    if (time > 0 && !moveTo(time)) return;
     if (playWanted && !media.seeking) start();
   }
 
@@ -107,10 +136,7 @@ export function attachMediaEngine(media: HTMLMediaElement, episode: Episode): ()
     if (positioned) saveProgress(episode.id, media.currentTime);
     reportState(episode.id, { playing: false, loadingSince: undefined });
   });
-  on("ended", () => {
-    saveProgress(episode.id, knownDuration(media.duration) ?? media.currentTime);
-    playNext();
-  });
+  on("ended", end);
   // A source fed before the engine came may have told its metadata already.
   if (media.readyState >= haveMetadata) position();
 

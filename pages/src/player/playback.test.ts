@@ -5,7 +5,7 @@ import { saveSettings } from "../state/saveSettings";
 import { installFakeShell } from "../testing/fakeShell";
 import { anEpisode } from "../testing/records";
 import { attachMediaEngine } from "./mediaEngine";
-import { load, openAndPlay, seekInEpisode, seekTo, togglePlayback } from "./playback";
+import { load, openAndPlay, seekBy, seekInEpisode, seekTo, togglePlayback } from "./playback";
 import { watchPlayback } from "./progress";
 import { playAll, playNext } from "./queue";
 import { setVolume, toggleMute } from "./volume";
@@ -18,9 +18,9 @@ beforeAll(watchPlayback);
 beforeEach(() => void vi.useFakeTimers());
 
 /** The engine of an episode, on an element whose events the test sends. */
-function openEngine(episode: Episode) {
+function openEngine(episode: Episode, duration = 3600) {
   const media = document.createElement("audio");
-  Object.defineProperty(media, "duration", { value: 3600 });
+  Object.defineProperty(media, "duration", { value: duration });
   onTestFinished(attachMediaEngine(media, episode));
   vi.advanceTimersByTime(0);
   const send = (event: string) => media.dispatchEvent(new Event(event));
@@ -34,9 +34,9 @@ function openEngine(episode: Episode) {
   return { media, send, playFor };
 }
 
-function startPlaying(episode: Episode) {
+function startPlaying(episode: Episode, duration?: number) {
   openAndPlay(episode);
-  const engine = openEngine(episode);
+  const engine = openEngine(episode, duration);
   engine.send("loadedmetadata");
   engine.send("timeupdate");
   return engine;
@@ -88,6 +88,43 @@ describe("the position", () => {
     send("loadedmetadata");
     expect(media.currentTime).toBe(500);
     expect(savedPositions()).not.toContain(0);
+  });
+});
+
+describe("a seek to the end or past it", () => {
+  const first = anEpisode({ id: "first" });
+  const others = ["second", "third"].map((id) => anEpisode({ id }));
+  const progressOf = (id: string) => shell.callsOf("set_progress").filter((call) => call.id === id);
+
+  test.each([
+    { by: "a skip while playing", seek: () => seekBy(30), paused: false, early: false },
+    { by: "a time stamp at the very end while paused", seek: () => seekTo(3600), paused: true, early: false },
+    { by: "a time stamp before the source is ready", seek: () => seekTo(5000), paused: false, early: true },
+  ])("ends the episode as playing to its end would: $by", ({ seek, paused, early }) => {
+    playAll([first, ...others]);
+    const { media, send } = openEngine(first);
+    if (early) seek();
+    send("loadedmetadata");
+    if (!early) {
+      media.currentTime = 3590;
+      send("timeupdate");
+      if (paused) media.pause();
+      seek();
+    }
+    // The element may tell of the end too, which is no second end.
+    send("ended");
+    expect(media).toMatchObject({ currentTime: 3600, paused: true });
+    expect(progressOf("first").at(-1)?.seconds).toBe(3600);
+    expect(appStore.getState().current?.id).toBe("second");
+  });
+
+  test("of a stream without a known end, and one before the start, only moves it", () => {
+    const { media } = startPlaying(anEpisode(), Number.POSITIVE_INFINITY);
+    seekTo(5000);
+    expect(media).toMatchObject({ currentTime: 5000, paused: false });
+    seekBy(-6000);
+    expect(media).toMatchObject({ currentTime: 0, paused: false });
+    expect(savedPositions()).not.toContain(5000);
   });
 });
 

@@ -15,7 +15,7 @@ import { agentStore } from "../models/agentStore";
 import { useKeyPresence } from "../models/keys";
 import { shortModelName } from "../models/names";
 import { ProviderMark } from "../models/ProviderMark";
-import { isConfigured, type ModelChoice, modelChoices, searchChoices } from "./modelChoices";
+import { currentChoice, isConfigured, type ModelChoice, modelChoices, ownModel, searchChoices } from "./modelChoices";
 
 const openModelSettings = () => openSettings("model");
 
@@ -37,7 +37,11 @@ export function ModelPicker() {
   }
 
   function pick({ provider, model }: ModelChoice) {
-    changeSettings({ chatProvider: provider.id, chatModel: model === provider.model ? "" : model, modelChosen: true });
+    changeSettings({
+      chatProvider: provider.id,
+      chatModel: model === ownModel(provider) ? "" : model,
+      modelChosen: true,
+    });
     setOpen(false);
   }
 
@@ -64,11 +68,7 @@ export function ModelPicker() {
         </Button>
       )}
     >
-      <ChoiceList
-        choices={choices}
-        current={choices.find(({ provider, model }) => provider.id === current?.id && model === current.model)}
-        onPick={pick}
-      />
+      <ChoiceList choices={choices} current={currentChoice(choices, settings)} onPick={pick} />
       <hr />
       <MenuItem icon={Settings2} onSelect={openModelSettings}>
         {translate("添加或管理模型")}

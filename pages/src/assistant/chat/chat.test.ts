@@ -17,7 +17,7 @@ import {
   switchConversation,
 } from "./conversationStore";
 import { conversationAsMarkdown, markdownForm } from "./copying";
-import { modelChoices, searchChoices } from "./modelChoices";
+import { currentChoice, modelChoices, searchChoices } from "./modelChoices";
 import { countUse, mostUsedFirst } from "./quickPrompts";
 
 const { shell, blobs } = installFakeTranscripts();
@@ -88,6 +88,11 @@ describe("asking", () => {
     { streamed: "", outcome: () => Promise.reject("连接中断"), kept: "出错了：连接中断" },
     { streamed: "abc", outcome: () => " ", kept: "abc" },
     { streamed: " ", outcome: () => " ", kept: "出错了：模型没有返回内容，请重试或换一个模型" },
+    {
+      streamed: " ",
+      outcome: () => Promise.reject("模型没有返回内容"),
+      kept: "出错了：模型没有返回内容，请重试或换一个模型",
+    },
   ])("an answer that goes wrong leaves $kept", async ({ streamed, stopped, outcome, kept }) => {
     shell.answer("llm_chat", ({ requestId }) => {
       shell.emit("llm", { requestId, delta: streamed });
@@ -137,24 +142,41 @@ test("the Markdown forms name their source, and link a video's stamps", () => {
   ).toBe("# An episode\n\n**问：**Why?\n\nSee [1:05]\n\n来源：An episode\nhttps://a.example");
 });
 
-test("the picker offers the models that would answer, the chat provider's first", () => {
+test("the picker offers the models that would answer, the chat provider's first, and an agent's own always", () => {
   const { providers } = currentSettings();
   configure({
-    providers: { ...providers, "cli-codex": newAgentProvider("codex"), "cli-claude": newAgentProvider("claude") },
+    providers: {
+      ...providers,
+      "cli-codex": newAgentProvider("codex"),
+      "cli-claude": { ...newAgentProvider("claude"), model: "opus" },
+      "cli-qwen": newAgentProvider("qwen"),
+    },
     chatProvider: "cli-codex",
     chatModel: "mini",
   });
-  const choices = modelChoices(
-    currentSettings(),
-    [
-      { kind: "codex", login: "unknown", path: "", version: "" },
-      { kind: "claude", login: "needsLogin", path: "", version: "" },
-    ],
-    { xai: true, groq: true },
-  );
+  const found = (["codex", "claude", "qwen"] as const).map((kind) => ({
+    kind,
+    login: kind === "qwen" ? ("needsLogin" as const) : ("unknown" as const),
+    path: "",
+    version: "",
+  }));
+  const choices = modelChoices(currentSettings(), found, { xai: true, groq: true });
   const names = (list: typeof choices) => list.map(({ provider, model }) => `${provider.id}/${model}`);
-  expect(names(choices)).toEqual(["cli-codex/", "cli-codex/mini", "xai/grok-4.5", "xai/grok-4.3"]);
+  expect(names(choices)).toEqual([
+    "cli-codex/",
+    "cli-codex/mini",
+    "xai/grok-4.5",
+    "xai/grok-4.3",
+    "cli-claude/",
+    "cli-claude/sonnet",
+    "cli-claude/opus",
+    "cli-claude/haiku",
+  ]);
   expect(names(searchChoices(choices, "XAI  4.3"))).toEqual(["xai/grok-4.3"]);
+
+  const current = (chatModel: string) =>
+    currentChoice(choices, { ...currentSettings(), chatProvider: "cli-claude", chatModel })?.model;
+  expect([current(""), current("sonnet")]).toEqual(["", "sonnet"]);
 });
 
 test("the start list puts the prompts used most first, and ties keep their order", () => {

@@ -12,6 +12,19 @@ export interface ModelChoice {
   model: string;
 }
 
+/**
+ * The choice that leaves the model to the provider's settings. An agent's is empty, "默认模型": the model set for it, or
+ * else the tool's own, which stays on offer whatever model is set.
+ */
+export const ownModel = (provider: ProviderEntry) => (provider.protocol === "cli" ? "" : provider.model);
+
+/** The choice that questions go to now. */
+export function currentChoice(choices: ModelChoice[], { chatProvider, chatModel }: AppSettings) {
+  return choices.find(
+    ({ provider, model }) => provider.id === chatProvider && model === (chatModel || ownModel(provider)),
+  );
+}
+
 export const isConfigured = ({ baseUrl, model }: ProviderEntry) => baseUrl !== "" && model !== "";
 
 /** The models that would answer right now, those of the chat provider first. */
@@ -26,8 +39,10 @@ export function modelChoices(settings: AppSettings, found: LocalAgentInfo[], key
     return isConfigured(provider) && (needsKey ? keys[id] : id === chatProvider || id === translateProvider);
   }
 
-  function modelsOf({ id, model, models }: ProviderEntry) {
-    return unique([model, ...(id === chatProvider && chatModel ? [chatModel] : []), ...models]);
+  function modelsOf(provider: ProviderEntry) {
+    const own = ownModel(provider);
+    const others = [...(provider.id === chatProvider ? [chatModel] : []), ...provider.models];
+    return [own, ...unique(others).filter((model) => model && model !== own)];
   }
 
   const isChatProvider = ({ id }: ProviderEntry) => Number(id === chatProvider);

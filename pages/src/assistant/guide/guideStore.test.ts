@@ -1,4 +1,5 @@
-import { beforeEach, expect, test } from "vitest";
+import { beforeEach, expect, onTestFinished, test } from "vitest";
+import { setLanguage } from "../../i18n/language";
 import { showTranscript } from "../../subtitles/transcriptStore";
 import { installFakeTranscripts } from "../../testing/fakeTranscripts";
 import { anEpisode, aTranscript } from "../../testing/records";
@@ -36,8 +37,17 @@ test("a shared guide that arrives late does not replace one written meanwhile", 
 
 test.each([
   { reply: () => " ", error: "模型没有返回内容，请重试或换一个模型", needsSetup: false },
+  { reply: () => Promise.reject("模型没有返回内容"), error: "模型没有返回内容，请重试或换一个模型", needsSetup: false },
+  {
+    language: "en",
+    reply: () => Promise.reject("模型没有返回内容"),
+    error: "The model returned nothing. Try again, or choose another model",
+    needsSetup: false,
+  },
   { reply: () => Promise.reject("API Key 无效"), error: "API Key 无效", needsSetup: true },
-])("$error stores nothing", async ({ reply, ...failure }) => {
+])("$error stores nothing", async ({ language = "zh-CN", reply, ...failure }) => {
+  await setLanguage(language);
+  onTestFinished(() => setLanguage("zh-CN"));
   shell.answer("llm_chat", reply);
   await generateGuide(episode);
   expect(guideOf(episode.id)).toMatchObject({ ...failure, summary: null, streaming: null });
