@@ -1,29 +1,10 @@
 #include "assistant/agents/text_only.h"
 
-#include "base/json.h"
+#include "assistant/agents/codex_limits.h"
+#include "assistant/agents/opencode_agent.h"
 
 namespace vorlane::assistant {
 namespace {
-
-/// The last rule that matches a tool wins, and a listener's rule for one tool would follow the catch-all, so each tool
-/// is denied by name as well.
-constexpr std::string_view opencode_permissions =
-    R"({"*":"deny","bash":"deny","edit":"deny","webfetch":"deny","websearch":"deny","task":"deny","skill":"deny",)"
-    R"("todowrite":"deny","external_directory":"deny","read":"deny","glob":"deny","grep":"deny","list":"deny",)"
-    R"("lsp":"deny","question":"deny","doom_loop":"deny"})";
-
-/// An agent's own rules follow every other rule, so a listener's agent that allows a tool would outweigh the denials
-/// above. The turn runs as an agent of ours instead, whose rules come last. What else the listener handed over inline
-/// stays.
-std::string opencode_configuration(const platform::Environment& environment) {
-  Json configuration = try_parse_json(environment.get("OPENCODE_CONFIG_CONTENT").value_or("")).value_or(Json());
-  if (!configuration.is_object()) configuration = Json::object();
-  if (!configuration["agent"].is_object()) configuration["agent"] = Json::object();
-  configuration["agent"]["vorlane"] = {
-      {"mode", "primary"}, {"description", "Answers in text only"}, {"permission", parse_json(opencode_permissions)}};
-  configuration["default_agent"] = "vorlane";
-  return json_text(configuration);
-}
 
 /// Of the highest tier, so that no rule of the listener's outweighs it. A denied tool is not even offered to the model.
 constexpr std::string_view gemini_policy = R"([[rule]]
@@ -40,9 +21,7 @@ std::vector<std::string> arguments_of(const AgentTools& tools, AgentKind kind) {
   std::vector<std::string> arguments = describe(kind).conversation_arguments;
   switch (kind) {
     case AgentKind::codex:
-      // Unlike a switch of its own, a setting that a version does not know is only logged.
-      arguments.insert(arguments.end(), {"-c", "features.shell_tool=false", "-c", "features.unified_exec=false", "-c",
-                                         "web_search=disabled"});
+      std::ranges::copy(codex_text_only_switches(), std::back_inserter(arguments));
       break;
     case AgentKind::gemini: {
       const Path folder = tools.agent_work_dir();
@@ -67,10 +46,7 @@ std::vector<std::string> arguments_of(const AgentTools& tools, AgentKind kind) {
 
 platform::Command text_only_command(const AgentTools& tools, const InstalledAgent& agent) {
   platform::Command command = tools.agent_command(agent, arguments_of(tools, agent.kind));
-  if (agent.kind == AgentKind::opencode) {
-    command.environment = command.environment.with("OPENCODE_PERMISSION", std::string(opencode_permissions))
-                              .with("OPENCODE_CONFIG_CONTENT", opencode_configuration(command.environment));
-  }
+  if (agent.kind == AgentKind::opencode) command.environment = opencode_text_only(command.environment);
   return command;
 }
 
