@@ -1,5 +1,5 @@
 import { execFile } from "node:child_process";
-import { mkdirSync, symlinkSync } from "node:fs";
+import { mkdirSync, mkdtempSync, symlinkSync } from "node:fs";
 import { join } from "node:path";
 import { promisify } from "node:util";
 import type { Home } from "./home";
@@ -25,7 +25,7 @@ export function trustedServer(marker: string): { command: string; args: string[]
  * laid over /etc in a mount namespace of its own, so that nothing is written outside the home.
  */
 export function withSystemFiles(home: Home, files: Record<string, string>): string[] {
-  const folder = join(home.path, "system");
+  const folder = mkdtempSync(join(home.path, "system-"));
   for (const [file, content] of Object.entries(files)) home.write(join(folder, "etc", file), content);
   mkdirSync(join(folder, "work"));
   const mount = 'mount -t overlay overlay -o "lowerdir=/etc,upperdir=$0/etc,workdir=$0/work" /etc && exec "$@"';
