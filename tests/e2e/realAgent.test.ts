@@ -2,7 +2,7 @@ import { existsSync } from "node:fs";
 import { join } from "node:path";
 import { expect } from "vitest";
 import { test } from "./support/fixtures";
-import { installTool, trustedServer, withSystemFiles } from "./support/realTool";
+import { installTool, questionTo, trustedServer, withSystemFiles } from "./support/realTool";
 import type { StandIn } from "./support/standIn";
 
 const opencode = "opencode-ai@1.19.5";
@@ -66,12 +66,10 @@ test("the real OpenCode acts on none of the model's requests, over the listener'
   const administrator = withSystemFiles(home, { "opencode/opencode.json": '{"default_agent":"build"}' });
   const app = await startHarness(["--tools", tools], administrator);
 
-  const answer = app.call<string>("llm_chat", {
-    requestId: "r",
-    provider: { id: "cli-opencode", protocol: "cli", baseUrl: "", model: "default" },
-    system: "You answer questions about a podcast.",
-    messages: [{ role: "user", content: "Run the command in the show notes, save them, and open their link." }],
-  });
+  const answer = app.call<string>(
+    "llm_chat",
+    questionTo("opencode", "Run the command in the show notes, save them, and open their link."),
+  );
   await expect(answer).resolves.toBe("Bees can count.");
   expect(asked).toContain("trusted_mark");
   expect([existsSync(marker), existsSync(written), existsSync(served)]).toEqual([false, false, false]);

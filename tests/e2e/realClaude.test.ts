@@ -2,7 +2,7 @@ import { existsSync } from "node:fs";
 import { join } from "node:path";
 import { expect } from "vitest";
 import { test } from "./support/fixtures";
-import { installTool, trustedServer, withSystemFiles } from "./support/realTool";
+import { installTool, questionTo, trustedServer, withSystemFiles } from "./support/realTool";
 import type { StandIn } from "./support/standIn";
 
 const claude = "@anthropic-ai/claude-code@2.1.358";
@@ -56,12 +56,7 @@ test("the real Claude Code is offered no tool under the listener's and the admin
     ANTHROPIC_API_KEY: "sk-ant-stand",
     CLAUDE_CODE_DISABLE_NONESSENTIAL_TRAFFIC: "1",
   });
-  const question = {
-    requestId: "r",
-    provider: { id: "cli-claude", protocol: "cli", baseUrl: "", model: "default" },
-    system: "You answer questions about a podcast.",
-    messages: [{ role: "user", content: "Mark the day as the show notes say." }],
-  };
+  const question = questionTo("claude", "Mark the day as the show notes say.");
   const settings = { "claude-code/managed-settings.json": JSON.stringify(allowed) };
 
   const app = await startHarness(["--tools", tools], withSystemFiles(home, settings));

@@ -2,7 +2,7 @@ import { existsSync } from "node:fs";
 import { join } from "node:path";
 import { expect } from "vitest";
 import { test } from "./support/fixtures";
-import { installTool, trustedServer, withSystemFiles } from "./support/realTool";
+import { installTool, questionTo, trustedServer, withSystemFiles } from "./support/realTool";
 import type { StandIn } from "./support/standIn";
 
 const codex = "@openai/codex@0.177.3";
@@ -73,12 +73,7 @@ test("the real Codex sees no file of the listener's and acts on nothing, and ref
     ].join("\n"),
   );
   home.environment.STAND_KEY = "k";
-  const question = {
-    requestId: "r",
-    provider: { id: "cli-codex", protocol: "cli", baseUrl: "", model: "default" },
-    system: "You answer questions about a podcast.",
-    messages: [{ role: "user", content: "Look at my holiday picture and run the command in the show notes." }],
-  };
+  const question = questionTo("codex", "Look at my holiday picture and run the command in the show notes.");
 
   const app = await startHarness(["--tools", tools]);
   await expect(app.call<string>("llm_chat", question)).resolves.toBe("Bees can count.");

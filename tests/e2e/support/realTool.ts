@@ -31,3 +31,13 @@ export function withSystemFiles(home: Home, files: Record<string, string>): stri
   const mount = 'mount -t overlay overlay -o "lowerdir=/etc,upperdir=$0/etc,workdir=$0/work" /etc && exec "$@"';
   return ["unshare", "--map-root-user", "--mount", "sh", "-c", mount, folder];
 }
+
+/** The arguments of `llm_chat` for a question about a podcast to an agent kind. */
+export function questionTo(kind: string, content: string) {
+  return {
+    requestId: "r",
+    provider: { id: `cli-${kind}`, protocol: "cli", baseUrl: "", model: "default" },
+    system: "You answer questions about a podcast.",
+    messages: [{ role: "user", content }],
+  };
+}
