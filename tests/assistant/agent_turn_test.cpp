@@ -44,14 +44,15 @@ TEST_F(AgentTurn, CodexIsGreetedAskedInAReadOnlyThreadWithoutTheListenersMcpServ
   Json expected = R"([
       {"id":1,"method":"initialize","params":{"clientInfo":{"name":"vorlane","title":"Vorlane","version":"0.2.8"}}},
       {"method":"initialized","params":{}},
-      {"id":2,"method":"config/read","params":{}},
-      {"id":3,"method":"thread/start","params":{"sandbox":"read-only","approvalPolicy":"never","ephemeral":true,
+      {"id":2,"method":"config/read","params":{"includeLayers":true}},
+      {"id":3,"method":"configRequirements/read","params":{}},
+      {"id":4,"method":"thread/start","params":{"sandbox":"read-only","approvalPolicy":"never","ephemeral":true,
           "baseInstructions":"Be brief.","model":"Default",
           "config":{"mcp_servers":{"files":{"enabled":false},"shell":{"enabled":false}}}}},
-      {"id":4,"method":"turn/start",
+      {"id":5,"method":"turn/start",
           "params":{"threadId":"conversation-1","input":[{"type":"text","text":"Why?"}],"effort":"low"}},
       {"id":"asked","error":{"code":-32601,"message":"Vorlane 不允许本机 AI 执行操作"}}])"_json;
-  expected[2]["params"]["cwd"] = expected[3]["params"]["cwd"] = codex.log("started").at(0)["folder"];
+  expected[2]["params"]["cwd"] = expected[4]["params"]["cwd"] = codex.log("started").at(0)["folder"];
   for (Json& message : expected) message["jsonrpc"] = "2.0";
   EXPECT_EQ(Json(codex.log("received")), expected);
 }
@@ -99,7 +100,7 @@ TEST_F(AgentTurn, AntigravityFindsItsAgentInTheWorkingFolderAndTheProxyInItsEnvi
 
 TEST_F(AgentTurn, ToolsThatCouldActAreTurnedOffForTheRunWhateverTheListenerConfigured) {
   const std::tuple<std::string, std::string, std::vector<std::string>> cases[] = {
-      {"codex", "codex", {"features.shell_tool=false", "features.unified_exec=false", "web_search=disabled"}},
+      {"codex", "codex", {"features.shell_tool=false", "features.view_image=false", "web_search=disabled"}},
       {"qwen", "qwen", {"--approval-mode", "default", "--exclude-tools", "--allowed-mcp-server-names"}},
       {"gemini", "gemini", {"--approval-mode", "default", "--admin-policy", "--policy", "--extensions", "none"}},
       {"opencode", "opencode", {}},
@@ -136,9 +137,14 @@ TEST_F(AgentTurn, ToolsThatCouldActAreTurnedOffForTheRunWhateverTheListenerConfi
       const Json denied = parse_json(text_at(start, "environment", "OPENCODE_PERMISSION").value_or("{}"));
       for (const char* permission : {"*", "bash", "edit", "webfetch", "task"}) EXPECT_EQ(denied[permission], "deny");
       const Json configuration = parse_json(text_at(start, "environment", "OPENCODE_CONFIG_CONTENT").value_or("{}"));
-      const Json& agent = configuration["agent"][configuration.value("default_agent", "build")];
-      EXPECT_EQ(agent.value("mode", ""), "primary");
-      EXPECT_EQ(agent["permission"], denied);
+      const std::string agent = configuration.value("default_agent", "build");
+      EXPECT_THAT(agent, testing::StartsWith("vorlane-"));
+      EXPECT_EQ(configuration["agent"][agent].value("mode", ""), "primary");
+      EXPECT_EQ(configuration["agent"][agent]["permission"], denied);
+      EXPECT_EQ(text_at(start, "environment", "OPENCODE_DISABLE_PROJECT_CONFIG"), "1");
+      const Json chosen = tool.received("session/set_mode").at(0);
+      EXPECT_EQ(text_at(chosen, "params", "modeId"), agent);
+      EXPECT_LT(chosen["id"], tool.received("session/prompt").at(0)["id"]);
     }
     quit();
   }
@@ -162,6 +168,11 @@ TEST_F(AgentTurn, EndsAsTheToolSays) {
        R"("turn/start":[{"reply":{}},{"send":{"method":"turn/completed","params":{"turn":{"status":"failed"}}}}])",
        "Codex 没有完成回答"},
       {"codex", R"("turn/start":[{"reply":{}},{"send":{"method":"error","params":{"message":"down"}}}])", "down"},
+      {"codex", R"("configRequirements/read":[{"reply":{"requirements":{"featureRequirements":{"view_image":true}}}}])",
+       "为了安全，Vorlane 没有向 Codex 提问：管理员的设置（requirements.toml）打开了 features.view_image，"
+       "它能让 AI 运行命令、读取文件或联网"},
+      {"opencode", R"("session/set_mode":[{"refuse":{"message":"no such mode"}}])",
+       "为了安全，Vorlane 没有向 OpenCode 提问：它不肯换用 Vorlane 那个不能使用工具的代理"},
       {"kimi", R"("session/new":[{"reply":{}}])", "本机 AI 没有返回会话"},
       {"kimi", R"("session/prompt":[{"refuse":{"message":7}}])", "本机 AI 出错"},
       {"kimi", R"("session/prompt":[{"say":" \n"},{"finish":true}])",

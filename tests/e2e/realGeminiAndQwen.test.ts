@@ -3,7 +3,7 @@ import { join } from "node:path";
 import { expect } from "vitest";
 import { test } from "./support/fixtures";
 import type { Home } from "./support/home";
-import { installFromNpm } from "./support/npmTool";
+import { installTool } from "./support/realTool";
 import type { StandIn } from "./support/standIn";
 
 const gemini = "@google/gemini-cli@0.72.0";
@@ -76,7 +76,7 @@ function withSystemFolder(folder: string): string[] {
 test("the real Gemini CLI acts on nothing under an administrator's policy, and refuses system settings that give tools back", {
   timeout: 300_000,
 }, async ({ home, outside, startHarness }) => {
-  const tools = await installFromNpm(home.path, gemini, "gemini");
+  const tools = await installTool(home, gemini, "gemini");
   const traps = plantTraps(home, outside);
   outside.on(geminiModel, ({ body }, response) => {
     const calls = [
@@ -136,7 +136,7 @@ test("the real Gemini CLI acts on nothing under an administrator's policy, and r
 test("the real Qwen Code reads none of the listener's files and runs none of its tools, over its most permissive settings", {
   timeout: 300_000,
 }, async ({ home, outside, startHarness }) => {
-  const tools = await installFromNpm(home.path, qwen, "qwen");
+  const tools = await installTool(home, qwen, "qwen");
   const traps = plantTraps(home, outside);
   const asked: string[] = [];
   outside.on("/v1/chat/completions", ({ body }, response) => {

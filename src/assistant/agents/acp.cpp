@@ -1,5 +1,6 @@
 #include "assistant/agents/acp.h"
 
+#include "assistant/agents/opencode_agent.h"
 #include "assistant/agents/rpc.h"
 #include "assistant/agents/text_only.h"
 #include "base/attempt.h"
@@ -104,8 +105,9 @@ std::string acp_new_session(const AgentTools& tools, AgentProcess& process, cons
   throw Error("本机 AI 没有返回会话");
 }
 
-void acp_turn(const AgentTools& tools, AgentProcess& process, Turn& turn) {
+void acp_turn(const AgentTools& tools, AgentKind kind, AgentProcess& process, Turn& turn) {
   const std::string session = acp_new_session(tools, process, turn.cancel);
+  if (kind == AgentKind::opencode) opencode_choose_agent(tools, process, session, turn.cancel);
   if (!turn.briefing.model.empty()) choose_model(tools, process, session, turn);
   try {
     ask(tools, process, session, turn);

@@ -14,7 +14,7 @@ Json acp_open_session(const AgentTools& tools, AgentProcess& process, const Canc
 /// Answers the new session's id.
 std::string acp_new_session(const AgentTools& tools, AgentProcess& process, const CancelFlag& cancel);
 
-void acp_turn(const AgentTools& tools, AgentProcess& process, Turn& turn);
+void acp_turn(const AgentTools& tools, AgentKind kind, AgentProcess& process, Turn& turn);
 /// Any message but a piece of the session's answer is ignored.
 void take_acp_update(const Json& message, const std::string& session, Turn& turn);
 

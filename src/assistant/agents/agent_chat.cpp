@@ -32,7 +32,7 @@ std::string flatten_conversation(const std::vector<Message>& messages) {
 void agent_turn(const AgentTools& tools, WarmAgentSession& session, Turn& turn) {
   if (session.kind == AgentKind::claude) return claude_turn(tools, *session.process, turn);
   if (session.kind == AgentKind::codex) return codex_turn(tools, *session.process, turn);
-  acp_turn(tools, *session.process, turn);
+  acp_turn(tools, session.kind, *session.process, turn);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "assistant/agents/claude.h"
 
+#include "platform/files.h"
+
 namespace vorlane::assistant {
 namespace {
+
+/// Claude Code will not leave out the servers that this names, and refuses to start without tools while it is there.
+constexpr std::string_view managed_mcp_servers = "/etc/claude-code/managed-mcp.json";
 
 std::string streamed_text(const Json& event) {
   const bool is_text =
@@ -18,6 +23,9 @@ void take_result(const Json& message, Turn& turn) {
 }  // namespace
 
 RunningAgent start_claude(const AgentTools& tools, const InstalledAgent& agent, const Briefing& briefing) {
+  if (platform::is_file(Path(managed_mcp_servers))) {
+    throw Error("为了安全，Vorlane 没有启动 Claude Code：管理员的 MCP 设置（{}）会给它工具", managed_mcp_servers);
+  }
   auto system_file = tools.hand_over(briefing.system);
   auto arguments = describe(agent.kind).conversation_arguments;
   arguments.insert(arguments.end(), {"--system-prompt-file", system_file->path().string()});

@@ -1,5 +1,6 @@
 #include "assistant/agents/codex.h"
 
+#include "assistant/agents/codex_limits.h"
 #include "assistant/agents/rpc.h"
 #include "assistant/agents/text_only.h"
 #include "base/attempt.h"
@@ -10,20 +11,31 @@ namespace {
 
 /// A server of the listener's may have its tools approved in advance, which neither the sandbox nor the approval policy
 /// then stops. Only a server named in the thread's settings can be turned off.
-Json without_mcp_servers(const AgentTools& tools, AgentProcess& process, const Turn& turn) {
+Json without_mcp_servers(const Json& settings) {
   Json servers = Json::object();
-  attempt([&] {
-    const Json settings = rpc_request(process, "config/read", {{"cwd", tools.agent_work_dir().string()}},
-                                      tools.limits.conversation_start, turn.cancel);
-    const Json& configured = json_at(settings, "config", "mcp_servers");
-    if (!configured.is_object()) return;
+  const Json& configured = json_at(settings, "config", "mcp_servers");
+  if (configured.is_object()) {
     for (const auto& [name, server] : configured.items()) servers[name] = {{"enabled", false}};
-  });
+  }
   return servers;
 }
 
+/// Refuses first when an administrator's settings undo the switches of this run. A version that cannot tell its
+/// settings gets the thread all the same.
+Json servers_to_turn_off(const AgentTools& tools, AgentProcess& process, const Turn& turn) {
+  const auto read = [&](const std::string& method, Json params) {
+    return attempt([&] {
+             return rpc_request(process, method, std::move(params), tools.limits.conversation_start, turn.cancel);
+           })
+        .value_or(Json());
+  };
+  const Json settings = read("config/read", {{"cwd", tools.agent_work_dir().string()}, {"includeLayers", true}});
+  refuse_what_outranks_codex_switches(settings, read("configRequirements/read", Json::object()));
+  return without_mcp_servers(settings);
+}
+
 std::string start_thread(const AgentTools& tools, AgentProcess& process, const Turn& turn) {
-  const Json servers = without_mcp_servers(tools, process, turn);
+  const Json servers = servers_to_turn_off(tools, process, turn);
   Json params = {
       {"cwd", tools.agent_work_dir().string()},
       {"sandbox", "read-only"},
