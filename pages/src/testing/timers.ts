@@ -17,17 +17,15 @@ const waiting = new Map<Timer, { due: number; run: () => void }>();
 const repeating = new Set<Timer>();
 
 export function followTimers() {
-  globalThis.setTimeout = Object.assign(
-    (callback: Callback, delay = 0, ...args: unknown[]) => {
-      const timer = real.setTimeout(() => {
-        waiting.delete(timer);
-        callback(...args);
-      }, delay);
-      waiting.set(timer, { due: Date.now() + delay, run: () => callback(...args) });
-      return timer;
-    },
-    { __promisify__: real.setTimeout.__promisify__ },
-  ) as typeof setTimeout;
+  // Node's own type of it also names a promised form, which the page never uses.
+  globalThis.setTimeout = ((callback: Callback, delay = 0, ...args: unknown[]) => {
+    const timer = real.setTimeout(() => {
+      waiting.delete(timer);
+      callback(...args);
+    }, delay);
+    waiting.set(timer, { due: Date.now() + delay, run: () => callback(...args) });
+    return timer;
+  }) as unknown as typeof setTimeout;
   globalThis.clearTimeout = ((timer?: Timer) => {
     if (timer) waiting.delete(timer);
     real.clearTimeout(timer);
