@@ -9,6 +9,7 @@ export default defineConfig({
           name: "pages",
           include: ["pages/src/**/*.test.{ts,tsx}"],
           environment: "happy-dom",
+          setupFiles: ["pages/src/testing/setup.ts"],
         },
       },
       {

@@ -18,7 +18,13 @@ const table = new Map(
 /** What each method of the wrapper sends. */
 function wrapped() {
   const sent = new Map<string, string[]>();
-  window.__VORLANE__ = { invoke: async (name, args = {}) => sent.set(name, Object.keys(args).sort()) } as Shell;
+  // An empty list is an answer that each method takes.
+  window.__VORLANE__ = {
+    invoke: async (name, args = {}) => {
+      sent.set(name, Object.keys(args).sort());
+      return [];
+    },
+  } as Shell;
   // Only `llmChat` passes its parameter on as the arguments; the others name their keys whatever they are given.
   const request: Record<keyof ChatRequest, null> = {
     requestId: null,

@@ -11,7 +11,6 @@ import { installFakeShell } from "../testing/fakeShell";
 import { anEpisode, aShow } from "../testing/records";
 import DownloadsPage from "./DownloadsPage";
 import { HomePage } from "./HomePage";
-import { homeStore } from "./homeStore";
 import NextUpPage from "./NextUpPage";
 
 vi.stubGlobal("IS_REACT_ACT_ENVIRONMENT", true);
@@ -28,12 +27,7 @@ interface List {
 }
 
 const lists: Record<string, List> = {
-  "the home's latest episodes": {
-    view: () => <HomePage />,
-    command: "list_episodes",
-    answer: [episode],
-    prepare: () => homeStore.setState(homeStore.getInitialState(), true),
-  },
+  "the home's latest episodes": { view: () => <HomePage />, command: "list_episodes", answer: [episode] },
   "a show's episodes": { view: () => <ShowPage id="show" />, command: "list_episodes", answer: [episode] },
   "the episodes played last": { view: () => <NextUpPage />, command: "recent_episodes", answer: [episode] },
   "the favourites": {

@@ -1,6 +1,5 @@
 import { beforeEach } from "vitest";
 import { setLanguage } from "../i18n/language";
-import { appStore } from "../state/appStore";
 
 type Arguments = Record<string, unknown>;
 type Listener = (payload: never) => void;
@@ -47,14 +46,12 @@ class FakeShell {
   }
 }
 
-/** Gives every test of the calling file a fresh window, a fresh application store and the Chinese interface. */
+/** Gives every test of the calling file a fresh window and the Chinese interface. */
 export function installFakeShell() {
   const shell = new FakeShell();
   beforeEach(() => {
     shell.reset();
-    localStorage.clear();
     window.__VORLANE__ = shell;
-    appStore.setState(appStore.getInitialState(), true);
     setLanguage("zh-CN");
   });
   return shell;

@@ -1,10 +1,9 @@
 import { act } from "react";
 import { createRoot } from "react-dom/client";
-import { afterEach, expect, test, vi } from "vitest";
+import { expect, test, vi } from "vitest";
 import { NightNote } from "./NightNote";
 
 vi.stubGlobal("IS_REACT_ACT_ENVIRONMENT", true);
-afterEach(() => void vi.useRealTimers());
 
 test.for([
   ["00:00", true],

@@ -1,6 +1,6 @@
 import { act } from "react";
 import { createRoot } from "react-dom/client";
-import { afterEach, beforeEach, expect, test, vi } from "vitest";
+import { beforeEach, expect, test, vi } from "vitest";
 import { setLanguage } from "../i18n/language";
 import { installFakeShell } from "../testing/fakeShell";
 import { useParagraphTranslations, useShowNames, useTitleTranslation } from "./titleTranslation";
@@ -8,7 +8,6 @@ import { useParagraphTranslations, useShowNames, useTitleTranslation } from "./t
 const shell = installFakeShell();
 vi.stubGlobal("IS_REACT_ACT_ENVIRONMENT", true);
 beforeEach(() => void vi.useFakeTimers());
-afterEach(() => void vi.useRealTimers());
 
 const answerWith = (translateOne: (text: string) => string) =>
   shell.answer("translate_texts", ({ texts }) => (texts as string[]).map(translateOne));
@@ -44,6 +43,18 @@ test("titles are asked for once, in batches, and only in a Chinese interface", a
   await setLanguage("en");
   expect(await shown(useTitleTranslation, ["Title 0", "New"])).toEqual([undefined, undefined]);
   expect(batchSizes()).toEqual([60, 10]);
+});
+
+test.for([
+  ["nothing", null],
+  ["a text", "译 Title"],
+  ["an object", { 0: "译 Title" }],
+  ["a list of numbers", [42]],
+])("an answer of %s is no translation, and the title is asked for again when next shown", async ([, answer]) => {
+  shell.answer("translate_texts", () => answer);
+  expect(await shown(useTitleTranslation, ["Title"])).toEqual([undefined]);
+  answerWith((text) => `译 ${text}`);
+  expect(await shown(useTitleTranslation, ["Title"])).toEqual(["译 Title"]);
 });
 
 test("paragraphs show only all together, and a failed one is asked for again the next time", async () => {

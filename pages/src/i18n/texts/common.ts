@@ -65,6 +65,11 @@ export default {
     "拖曳調整寬度 · 按兩下恢復預設",
   ],
   这里出了点问题: ["Something went wrong here", "問題が発生しました", "這裡出了點問題"],
+  程序的回答格式不对: [
+    "The program answered in a form the page can't read",
+    "プログラムの応答の形式が正しくありません",
+    "程式的回答格式不對",
+  ],
   跳到这里播放: ["Play from here", "ここから再生", "跳到這裡播放"],
   "订阅有 {n} 期新节目": [
     "New episodes in your subscriptions: {n}",

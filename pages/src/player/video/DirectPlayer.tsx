@@ -61,6 +61,10 @@ async function feedStream(video: HTMLVideoElement, stream: StreamInfo, closed: A
   const hls = new Hls();
   closed.addEventListener("abort", () => hls.destroy());
   hls.on(Hls.Events.ERROR, (_, { fatal }) => fatal && onFailure());
+  // A busy WebKit can leave a seek made right at the start unfinished for good, though it has the data. Another frees it.
+  hls.on(Hls.Events.FRAG_BUFFERED, () => {
+    if (video.seeking && isBuffered(video, video.currentTime)) video.currentTime = video.currentTime;
+  });
   hls.loadSource(stream.url);
   hls.attachMedia(video);
   // So that the engine finds where the stream's data begins.
@@ -68,4 +72,11 @@ async function feedStream(video: HTMLVideoElement, stream: StreamInfo, closed: A
     hls.once(Hls.Events.FRAG_BUFFERED, buffered);
     closed.addEventListener("abort", buffered);
   });
+}
+
+function isBuffered(media: HTMLMediaElement, time: number) {
+  const { buffered } = media;
+  return Array.from({ length: buffered.length }, (_, index) => index).some(
+    (index) => buffered.start(index) <= time && time < buffered.end(index),
+  );
 }

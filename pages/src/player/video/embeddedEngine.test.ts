@@ -1,4 +1,4 @@
-import { afterEach, expect, test, vi } from "vitest";
+import { expect, test, vi } from "vitest";
 import { appStore } from "../../state/appStore";
 import { installFakeShell } from "../../testing/fakeShell";
 import { anEpisode } from "../../testing/records";
@@ -6,7 +6,6 @@ import { attachEmbeddedEngine, type VideoEpisode } from "./embeddedEngine";
 import { type PlayerOptions, PlayerState, type YoutubeApi } from "./youtubeApi";
 
 installFakeShell();
-afterEach(() => void vi.useRealTimers());
 
 /** A player whose position the test sets, and which counts how often it is read. */
 function fakePlayer() {

@@ -1,11 +1,10 @@
-import { beforeEach, expect, test, vi } from "vitest";
+import { expect, test, vi } from "vitest";
 import { appStore, currentSettings } from "../../state/appStore";
 import { updateStore } from "../../state/updateStore";
 import { installFakeShell } from "../../testing/fakeShell";
 import { checkForUpdates, dismissUpdate, installAndRestart, scheduleUpdateChecks, showsCard } from "./updates";
 
 const shell = installFakeShell();
-beforeEach(() => updateStore.setState(updateStore.getInitialState(), true));
 
 const release = (version: string) => () => ({ id: 1, version, notes: "" });
 const nothing = (): null => null;
@@ -51,15 +50,9 @@ test("with automatic updates off nothing is fetched until the user agrees, and a
 
 test("a build without the maker's services never checks by itself", async () => {
   vi.useFakeTimers();
-  try {
-    appStore.setState({ makerServices: false });
-    scheduleUpdateChecks();
-    await vi.advanceTimersByTimeAsync(7 * 3_600_000);
-    expect(shell.callsOf("plugin:updater|check")).toEqual([]);
-    expect(shell.callsOf("refresh_config")).toEqual([]);
-  } finally {
-    vi.clearAllTimers();
-    vi.useRealTimers();
-    appStore.setState({ makerServices: undefined });
-  }
+  appStore.setState({ makerServices: false });
+  scheduleUpdateChecks();
+  await vi.advanceTimersByTimeAsync(7 * 3_600_000);
+  expect(shell.callsOf("plugin:updater|check")).toEqual([]);
+  expect(shell.callsOf("refresh_config")).toEqual([]);
 });

@@ -1,4 +1,4 @@
-import { afterEach, expect, test, vi } from "vitest";
+import { expect, test, vi } from "vitest";
 import { appStore } from "../../state/appStore";
 import { deferred } from "../../testing/deferred";
 import { installFakeTranscripts } from "../../testing/fakeTranscripts";
@@ -9,7 +9,6 @@ import { cancelTranscription, followTranscriptions, startTranscription } from ".
 
 const { shell } = installFakeTranscripts();
 const state = () => entryOf("asr", "episode");
-afterEach(() => void vi.useRealTimers());
 
 function startJob() {
   const job = deferred();

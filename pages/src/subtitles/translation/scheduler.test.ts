@@ -1,11 +1,10 @@
-import { afterEach, beforeEach, expect, test, vi } from "vitest";
+import { beforeEach, expect, test, vi } from "vitest";
 import { aTranscript } from "../../testing/records";
 import { type Batch, type Lines, makeBatches } from "./batches";
 import { limitsFor } from "./limits";
 import { type Job, schedule } from "./scheduler";
 
 beforeEach(() => void vi.useFakeTimers());
-afterEach(() => void vi.useRealTimers());
 
 const answerAll = (batch: Batch): Lines => new Map(batch.map((index) => [index, "译"]));
 
