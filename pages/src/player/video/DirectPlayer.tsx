@@ -63,7 +63,8 @@ async function feedStream(video: HTMLVideoElement, stream: StreamInfo, closed: A
   hls.on(Hls.Events.ERROR, (_, { fatal }) => fatal && onFailure());
   // A busy WebKit can leave a seek made right at the start unfinished for good, though it has the data. Another frees it.
   hls.on(Hls.Events.FRAG_BUFFERED, () => {
-    if (video.seeking && isBuffered(video, video.currentTime)) video.currentTime = video.currentTime;
+    const { currentTime, seeking } = video;
+    if (seeking && isBuffered(video, currentTime)) video.currentTime = currentTime;
   });
   hls.loadSource(stream.url);
   hls.attachMedia(video);
