@@ -15,7 +15,7 @@ Json settings(const Json& config, const Json& origins) {
   const Json user = {{"type", "user"}, {"file", "/home/l/.codex/config.toml"}};
   const Json layers = Json::array({{{"name", managed}}, {{"name", {{"type", "sessionFlags"}}}}, {{"name", user}}});
   Json named = Json::object();
-  for (const auto& [key, layer] : origins.items()) named[key] = {{"name", layer == "managed" ? managed : user}};
+  for (const auto& [setting, layer] : origins.items()) named[setting] = {{"name", layer == "managed" ? managed : user}};
   return {{"config", config}, {"origins", named}, {"layers", layers}};
 }
 
