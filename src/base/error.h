@@ -19,7 +19,13 @@ class Error : public std::runtime_error {
       : Error(fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...)) {}
 };
 
-/// A failed system call, worded as its message and its code.
+/// No room is left where something was being written. Its text tells the user what to do about it.
+class DiskFull : public Error {
+ public:
+  DiskFull();
+};
+
+/// A failed system call, worded as its message and its code, or as a full disk.
 class SystemError : public Error {
  public:
   explicit SystemError(int code = errno);

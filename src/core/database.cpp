@@ -8,7 +8,13 @@ namespace {
 
 constexpr int busy_timeout_ms = 5000;
 
+bool is_disk_full(sqlite3* connection) {
+  const int primary = sqlite3_errcode(connection) & 0xff;
+  return primary == SQLITE_FULL || (primary == SQLITE_IOERR && sqlite3_system_errno(connection) == ENOSPC);
+}
+
 [[noreturn]] void throw_last_error(sqlite3* connection) {
+  if (is_disk_full(connection)) throw DiskFull();
   throw Error(sqlite3_errmsg(connection));
 }
 

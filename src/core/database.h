@@ -13,7 +13,7 @@
 #include "base/traits.h"
 #include "platform/files.h"
 
-// A thin layer over SQLite. Every failure throws SQLite's own message.
+// A thin layer over SQLite. Every failure throws SQLite's own message, but a full disk throws `DiskFull`.
 namespace vorlane {
 
 /// The row that a statement stands on.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/attempt.h"
 #include "base/json.h"
 #include "base/scope_exit.h"
 #include "library/lists.h"
@@ -52,9 +51,13 @@ RefreshSummary Refresher::refresh_all() {
   RefreshSummary summary;
   for (const auto& feed : feeds) {
     if (!feed) continue;
-    if (const auto added = attempt([&] { return store_refreshed(*app_.db.lock(), *feed); })) {
+    try {
+      summary.new_episodes += store_refreshed(*app_.db.lock(), *feed);
       ++summary.shows;
-      summary.new_episodes += *added;
+    } catch (const DiskFull&) {
+      throw;  // Counts would tell the user that all went well, and the next show would not fit either.
+    } catch (const Error&) {
+      // Such as a show that was removed while it was being read.
     }
   }
   return summary;

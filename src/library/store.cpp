@@ -17,22 +17,28 @@ constexpr std::string_view upsert_episode_sql = R"sql(
     link=excluded.link, cover=COALESCE(excluded.cover, episodes.cover), notes=COALESCE(excluded.notes, episodes.notes),
     transcript_url=excluded.transcript_url, transcript_type=excluded.transcript_type, deep=excluded.deep)sql";
 
-}  // namespace
-
-void upsert_show(Database& db, const Show& show, std::span<const Episode> episodes) {
-  db.prepare(upsert_show_sql)
-      .run(show.id, show.kind, show.title, show.author, show.cover, show.feed_url, show.link, show.description,
-           show.updated_at);
-  upsert_episodes(db, episodes);
-}
-
-void upsert_episodes(Database& db, std::span<const Episode> episodes) {
-  Transaction transaction(db);
+void write_episodes(Database& db, std::span<const Episode> episodes) {
   Statement upsert = db.prepare(upsert_episode_sql);
   for (const Episode& each : episodes) {
     upsert.run(each.id, each.show_id, each.guid, each.title, each.published, each.duration, each.audio_url,
                each.video_id, each.link, each.cover, each.notes, each.transcript_url, each.transcript_type, each.deep);
   }
+}
+
+}  // namespace
+
+void upsert_show(Database& db, const Show& show, std::span<const Episode> episodes) {
+  Transaction transaction(db);
+  db.prepare(upsert_show_sql)
+      .run(show.id, show.kind, show.title, show.author, show.cover, show.feed_url, show.link, show.description,
+           show.updated_at);
+  write_episodes(db, episodes);
+  transaction.commit();
+}
+
+void upsert_episodes(Database& db, std::span<const Episode> episodes) {
+  Transaction transaction(db);
+  write_episodes(db, episodes);
   transaction.commit();
 }
 

@@ -9,6 +9,7 @@
 // An upsert deletes nothing and leaves playback positions alone.
 namespace vorlane::library {
 
+/// The show with all its episodes, or nothing.
 void upsert_show(Database& db, const Show& show, std::span<const Episode> episodes);
 /// All of them or none.
 void upsert_episodes(Database& db, std::span<const Episode> episodes);

@@ -47,6 +47,16 @@ TEST(Database, ReadsAnEpisodeStrictly) {
   EXPECT_THAT(error_of([&] { read_episode_row(db, "e"); }), HasSubstr("published"));
 }
 
+TEST(Database, SaysPlainlyThatTheDiskIsFullAndKeepsWhatIsStored) {
+  const TempFolder folder;
+  Database db = open_database(folder.path());
+  put_blob(db, "owner", "kind", "kept");
+  db.run_batch("PRAGMA max_page_count=1");  // No more pages than it has now.
+  EXPECT_EQ(error_of([&] { put_blob(db, "owner", "kind", std::string(1 << 16, 'x')); }),
+            "磁盘已满，请腾出一些空间后再试");
+  EXPECT_EQ(fetch_blob(db, "owner", "kind"), "kept");
+}
+
 TEST(Database, TheInstallIdIsMadeOnceAndNeverFails) {
   const TempFolder folder;
   Database db = open_database(folder.path());

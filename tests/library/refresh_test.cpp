@@ -59,6 +59,18 @@ TEST_F(Refreshing, CountsNewEpisodesAndPassesOverShowsThatFail) {
   for (const Json& show : {malformed, unwritable}) EXPECT_EQ(column(episodes_of(show), "guid"), Json({"a"}));
 }
 
+TEST_F(Refreshing, StoresAShowWithAllItsEpisodesOrNotAtAll) {
+  const Json show = subscribe_to("feed", "<title>Old</title>" + item("a"));
+  run_sql("CREATE TRIGGER fault BEFORE INSERT ON episodes WHEN NEW.guid='bad' BEGIN SELECT RAISE(FAIL, 'fault'); END");
+  outside.serve("/feed", rss("<title>New</title>" + item("b") + item("bad")));
+  outside.serve("/other", rss("<title>Other</title>" + item("c") + item("bad")));
+
+  EXPECT_EQ(rejection("refresh_show", {{"id", show["id"]}}), "fault");
+  EXPECT_EQ(refusal("pod.example/other"), "fault");
+  EXPECT_THAT(call("list_shows"), ElementsAre(HasMembers(R"({"title": "Old"})")));
+  EXPECT_EQ(column(call("list_episodes"), "guid"), Json({"a"}));
+}
+
 TEST_F(Refreshing, ReadsSixAtATimeAndSkipsASecondRun) {
   for (const std::string name : {"1", "2", "3", "4", "5", "6", "7"}) {
     subscribe_to(name);
