@@ -41,6 +41,15 @@ test.each<[unknown, string]>([
   expect(errorMessage(failure)).toBe(expected);
 });
 
+test.each([
+  ["en", "The disk is full. Free up some space and try again"],
+  ["ja", "ディスクがいっぱいです。空き容量を確保してからもう一度お試しください"],
+  ["zh-TW", "磁碟已滿，請騰出一些空間後再試"],
+])("a full disk is told plainly in %s", async (language, expected) => {
+  await setLanguage(language);
+  expect(errorMessage(new Error("磁盘已满，请腾出一些空间后再试"))).toBe(expected);
+});
+
 test("another language waits for its tables, and a choice made meanwhile overtakes it", async () => {
   vi.resetModules();
   const language = await import("./language");

@@ -41,6 +41,11 @@ export default {
   已取消: ["Canceled", "キャンセルしました", "已取消"],
   已停止: ["Stopped", "停止しました", "已停止"],
   未知错误: ["Unknown error", "不明なエラー", "未知錯誤"],
+  "磁盘已满，请腾出一些空间后再试": [
+    "The disk is full. Free up some space and try again",
+    "ディスクがいっぱいです。空き容量を確保してからもう一度お試しください",
+    "磁碟已滿，請騰出一些空間後再試",
+  ],
 
   // Subscriptions
   请粘贴链接: ["Paste a link", "リンクを貼り付けてください", "請貼上連結"],
