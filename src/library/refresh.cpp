@@ -49,17 +49,20 @@ RefreshSummary Refresher::refresh_all() {
   });
 
   RefreshSummary summary;
+  bool disk_was_full = false;
   for (const auto& feed : feeds) {
     if (!feed) continue;
     try {
       summary.new_episodes += store_refreshed(*app_.db.lock(), *feed);
       ++summary.shows;
     } catch (const DiskFull&) {
-      throw;  // Counts would tell the user that all went well, and the next show would not fit either.
+      disk_was_full = true;  // A smaller show may still fit.
     } catch (const Error&) {
       // Such as a show that was removed while it was being read.
     }
   }
+  // Counts would tell the user that all went well.
+  if (disk_was_full) throw DiskFull();
   return summary;
 }
 
