@@ -24,6 +24,8 @@ const survives = (work: Promise<unknown>) =>
     (failure: Error) => (failure.message === harnessEnded ? false : Promise.reject(failure)),
   );
 
+const diskFull = "磁盘已满，请腾出一些空间后再试";
+
 const position = async (app: Harness, id: string) =>
   (await app.call<{ progress: number }>("get_episode", { id })).progress;
 
@@ -78,12 +80,17 @@ test("a full disk refuses each write clearly, keeps what is stored, and is forgo
   let app = await startHarness(maker.trusted, disk.launcher);
   const { writes } = await beginWrites(app, home, outside, maker);
 
-  for (const bytesLeft of [64 << 10, 0]) {
+  // Room for a show's row but not for its episodes. What a refused write added to the database's journal is taken
+  // up again by the next, so the room left must stay well below what each write needs.
+  for (const bytesLeft of [32 << 10, 0]) {
+    const shows = await app.call("list_shows");
     for (const [name, write] of Object.entries(writes)) {
       disk.fill(bytesLeft);
       write.publishNext();
-      await expect(write.perform(app), name).rejects.toThrow(/disk is full|No space left on device/);
+      await expect(write.perform(app), name).rejects.toThrow(new Error(diskFull));
     }
+    expect(await app.call("list_shows")).toEqual(shows);
+    await expect(app.call("refresh_all")).rejects.toThrow(new Error(diskFull));
     expect(await app.call("storage_info")).toMatchObject({ temp: 0 });
     await checkStored(app, home, writes, disk.launcher);
   }
@@ -95,6 +102,7 @@ test("a full disk refuses each write clearly, keeps what is stored, and is forgo
 
   disk.makeRoom();
   for (const write of Object.values(writes)) await write.perform(app);
+  expect(await app.call("refresh_all")).toMatchObject({ shows: 3, skipped: false });
   await checkStored(app, home, writes, disk.launcher);
 });
 

@@ -38,6 +38,14 @@ const numbered = (count: number, text: (index: number) => string) =>
 
 const editionIn = (text = "") => Number(/^Edition (\d+)/.exec(text)?.[1]);
 
+/** The newest comes first. */
+const feedItem = (title: string, index: number, more = "") =>
+  `<item><guid>${index}</guid><title>${title}</title><pubDate>${new Date(Date.UTC(2026, 0, -index)).toUTCString()}</pubDate>
+    <enclosure url="https://pod.example/audio.mp3"/>${more}</item>`;
+
+const titlesOf = async (app: Harness, showId: string) =>
+  (await app.call<{ title: string }[]>("list_episodes", { showId })).map(({ title }) => title);
+
 class Refresh extends Write {
   showId = "";
 
@@ -48,16 +56,18 @@ class Refresh extends Write {
   private titles = (edition: number) => numbered(100, (index) => `Edition ${edition}, episode ${index}`);
 
   protected publish(edition: number) {
-    const items = this.titles(edition).map(
-      (title, index) => `<item>
-        <guid>${index}</guid><title>${title}</title><pubDate>${new Date(Date.UTC(2026, 0, -index)).toUTCString()}</pubDate>
-        <description>${title.repeat(80)}</description>
-        <enclosure url="https://pod.example/audio.mp3"/>
-        <p:transcript url="https://pod.example/transcript.vtt" type="text/vtt"/></item>`,
+    const items = this.titles(edition).map((title, index) =>
+      feedItem(
+        title,
+        index,
+        `<description>${title.repeat(80)}</description>
+        <p:transcript url="https://pod.example/transcript.vtt" type="text/vtt"/>`,
+      ),
     );
     this.outside.serve(
       "pod.example/feed",
-      `<rss xmlns:p="https://podcastindex.org/namespace/1.0"><channel><title>Tides</title>${items.join("")}</channel></rss>`,
+      `<rss xmlns:p="https://podcastindex.org/namespace/1.0"><channel><title>Edition ${edition}, Tides</title>
+        ${items.join("")}</channel></rss>`,
     );
   }
 
@@ -66,10 +76,53 @@ class Refresh extends Write {
   }
 
   protected async wholeEdition(app: Harness) {
-    const episodes = await app.call<{ title: string }[]>("list_episodes", { showId: this.showId });
-    const edition = editionIn(episodes[0]?.title);
-    expect(episodes.map(({ title }) => title)).toEqual(this.titles(edition));
+    const titles = await titlesOf(app, this.showId);
+    const edition = editionIn(titles[0]);
+    expect(titles).toEqual(this.titles(edition));
+    const shows = await app.call<{ id: string; title: string }[]>("list_shows");
+    const show = shows.find(({ id }) => id === this.showId);
+    expect(editionIn(show?.title), "the show is of the same edition as its episodes").toBe(edition);
     return edition;
+  }
+}
+
+/** Each edition is a show of its own, at an address of its own. */
+class Subscription extends Write {
+  private latest = 0;
+
+  constructor(private readonly outside: StandIn) {
+    super();
+  }
+
+  // As many as a feed gives, each with notes, so that writing them takes a while.
+  private titles = (edition: number) => numbered(300, (index) => `Show ${edition}, episode ${index}`);
+
+  protected publish(edition: number) {
+    this.latest = edition;
+    const items = this.titles(edition).map((title, index) =>
+      feedItem(title, index, `<description>${title.repeat(20)}</description>`),
+    );
+    this.outside.serve(
+      `pod.example/shows/${edition}`,
+      `<rss><channel><title>Show ${edition}</title>${items.join("")}</channel></rss>`,
+    );
+  }
+
+  protected store(app: Harness) {
+    return app.call("add_subscription", { input: `https://pod.example/shows/${this.latest}` });
+  }
+
+  /** Every show that is listed has all its episodes. */
+  protected async wholeEdition(app: Harness) {
+    const shows = await app.call<{ id: string; title: string }[]>("list_shows");
+    let newest = 0;
+    for (const { id, title } of shows) {
+      const edition = Number(/^Show (\d+)$/.exec(title)?.[1] ?? 0);
+      if (edition === 0) continue;
+      expect(await titlesOf(app, id), title).toEqual(this.titles(edition));
+      newest = Math.max(newest, edition);
+    }
+    return newest;
   }
 }
 
@@ -179,6 +232,7 @@ export async function beginWrites(app: Harness, home: Home, outside: StandIn, ma
 
   const writes = {
     refresh,
+    subscription: new Subscription(outside),
     transcript: new TranscriptSave(outside, episodeId),
     download: new Download(outside, episodeId),
     bundle: new BundleStaging(home, maker),
