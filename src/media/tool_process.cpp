@@ -33,8 +33,10 @@ std::string tool_complaint(const platform::ProcessResult& result) {
   constexpr size_t longest = 300;
   const auto lines = split_lines(trim(result.errors));
   for (const auto line : std::views::reverse(lines)) {
-    if (line.starts_with(error_mark))
-      return std::string(first_characters(trim(line.substr(error_mark.size())), longest));
+    if (!line.starts_with(error_mark)) continue;
+    // A full disk, whether the tool itself or the ffmpeg that it runs tells of it.
+    if (contains(line, "[Errno 28]") || contains(line, "No space left on device")) return DiskFull().what();
+    return std::string(first_characters(trim(line.substr(error_mark.size())), longest));
   }
   if (lines.empty()) return fmt::format("exit code {}", result.exit_code);
   return std::string(first_characters(lines.back(), longest));

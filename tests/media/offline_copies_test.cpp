@@ -131,6 +131,8 @@ TEST_F(OfflineCopies, AVideoWhoseToolFailsOrSavesNoAudioLeavesNoCopy) {
   add_episode("e1", {}, video_id);
   plant_tool("echo half > audio.m4a; printf 'ERROR: Video unavailable\\nnoise\\n' >&2; exit 1");
   EXPECT_EQ(rejection("download_episode", episode), "下载 YouTube 音频失败：Video unavailable");
+  plant_tool("echo 'ERROR: unable to write data: [Errno 28] No space left on device' >&2; exit 1");
+  EXPECT_EQ(rejection("download_episode", episode), "下载 YouTube 音频失败：磁盘已满，请腾出一些空间后再试");
   plant_tool("echo text > audio.sh; : > audio.m4a");
   EXPECT_EQ(rejection("download_episode", episode), "没有找到下载的音频");
 
