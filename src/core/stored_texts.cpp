@@ -15,6 +15,10 @@ void put_setting(Database& db, std::string_view key, std::string_view value) {
   db.prepare("INSERT OR REPLACE INTO settings(key,value) VALUES(?1,?2)").run(key, value);
 }
 
+void remove_setting(Database& db, std::string_view key, std::string_view value) {
+  db.prepare("DELETE FROM settings WHERE key=?1 AND value=?2").run(key, value);
+}
+
 std::string install_id(Database& db) {
   // An unreadable id is replaced.
   if (auto stored = attempt([&] { return get_setting(db, "install"); }).value_or(std::nullopt)) return *stored;

@@ -29,6 +29,27 @@ TEST_F(Settings, ThatCannotBeUsedDoNotStopTheStart) {
   EXPECT_EQ(call("get_settings"), nullptr);
 }
 
+TEST_F(Settings, ThatCannotBeReadAreKeptInAFileOfTheirOwnBeforeThePageCanSaveOverThem) {
+  const std::string damaged = R"({"proxy": "p:1", "providers": {"deepseek")";
+  put_setting(*state().db.lock(), "app", damaged);
+  quit();
+  const Json kept = call("unreadable_settings");
+  ASSERT_TRUE(kept.is_string());
+  const Path file = kept.get<std::string>();
+  EXPECT_EQ(file.parent_path(), data_dir());
+  EXPECT_THAT(file.filename().string(), testing::MatchesRegex(R"(unreadable-settings-[0-9]{8}-[0-9]{6}\.txt)"));
+  EXPECT_EQ(platform::read_file(file), damaged);
+
+  EXPECT_EQ(call("get_settings"), nullptr);
+  call("set_settings", {{"settings", {{"onboarded", false}}}});
+  quit();
+  EXPECT_EQ(call("unreadable_settings"), nullptr);
+  EXPECT_EQ(platform::read_file(file), damaged);
+  EXPECT_EQ(std::ranges::count_if(platform::list_folder(data_dir()),
+                                  [](const Path& each) { return each.stem().string().starts_with("unreadable"); }),
+            1);
+}
+
 TEST_F(Settings, AnEmptyBlobIsNotAMissingOne) {
   const Json key = {{"episodeId", "_app"}, {"kind", "favorites"}};
   EXPECT_EQ(call("get_blob", key), nullptr);
