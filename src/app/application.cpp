@@ -4,6 +4,7 @@
 
 #include "app/commands.h"
 #include "app/services.h"
+#include "base/attempt.h"
 #include "core/settings.h"
 
 namespace vorlane::app {
@@ -21,9 +22,13 @@ Application::~Application() {
   state().tasks.stop();
 }
 
-void Application::prepare_to_leave() {
+Guarded<Database>::Lock Application::prepare_to_leave() {
   // A warm agent can hold a whole transcript in a temporary file.
   services_->assistant.warm_agents.close_agents_idle_for(0s);
+  // Else the library stays in the write-ahead log, and a copy of the database file alone holds little of it.
+  auto db = state().db.lock();
+  attempt([&] { db->checkpoint(); });
+  return db;
 }
 
 AppState& Application::state() {

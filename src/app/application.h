@@ -18,8 +18,9 @@ class Application {
   /// Waits for the tasks. The product never does: it leaves through `platform::exit_now`.
   ~Application();
 
-  /// Removes what must not outlast the run. Call it before leaving the process.
-  void prepare_to_leave();
+  /// Removes what must not outlast the run, and leaves the whole library in the database file alone. Call it before
+  /// leaving the process, and hold what it answers until then: no task may write the database any more.
+  [[nodiscard]] Guarded<Database>::Lock prepare_to_leave();
 
   const CommandTable& commands() const { return commands_; }
   AppState& state();

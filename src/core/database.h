@@ -130,6 +130,8 @@ class Database {
   Statement prepare(std::string_view sql) { return {handle_.get(), sql}; }
   /// Runs statements without parameters in order, up to the first that fails.
   void run_batch(const char* sql);
+  /// Moves what the write-ahead log holds into the database file, which then holds everything by itself.
+  void checkpoint() { run_batch("PRAGMA wal_checkpoint(TRUNCATE)"); }
 
  private:
   friend class Transaction;

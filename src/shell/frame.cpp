@@ -61,6 +61,7 @@ void Frame::run_until_closed() {
 }
 
 void Frame::close() {
+  // A page that hangs or has gone is not waited for: WebKit closes without it after a moment.
   webkit_web_view_try_close(view_);
 }
 

@@ -1,12 +1,14 @@
-import { existsSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { expect } from "vitest";
+import { servePodcast } from "./services/podcast";
 import { xdotool } from "./support/appWindow";
 import { test } from "./support/fixtures";
 import { Harness } from "./support/harness";
 import { prepareLibrary } from "./support/library";
 import { writeTone } from "./support/media";
 import { built, Program } from "./support/program";
+import { playsBeyond } from "./support/talk";
 import { waitFor } from "./support/wait";
 import { freePort } from "./support/webDriver";
 
@@ -129,6 +131,43 @@ test("closing and restarting both let the page save first", async ({ home, openW
   const harness = await Harness.start(home);
   expect(await harness.call("get_blob", { episodeId: "e", kind: "closings" })).toMatch(/^xx/);
   await harness.stop();
+});
+
+test("SIGTERM lets the page keep the playing episode's place, and leaves the library in the database file alone", async ({
+  home,
+  outside,
+  openWindow,
+}) => {
+  const feed = servePodcast(outside, { title: "Radio", episodes: [{ title: "Talk", seconds: 600 }] });
+  await prepareLibrary(home, outside, [feed]);
+  const app = await openWindow();
+  await app.click(".episode-card-body", "Talk");
+  await app.click(".ep-play");
+  // Too little for the saving that goes on during playback.
+  await playsBeyond(app, 2);
+  const heard = await app.run(() => document.querySelector("audio")?.currentTime ?? 0);
+  await app.terminate("SIGTERM");
+
+  const stored = home.queryDatabaseFile("SELECT s.title, e.progress FROM episodes e JOIN shows s ON s.id = e.show_id");
+  const [show, progress] = stored.split("|");
+  expect(show).toBe("Radio");
+  // The page reports the position a little later than the player reaches it.
+  expect(Number(progress)).toBeGreaterThan(heard - 1);
+});
+
+test("a page that hangs keeps neither a close nor SIGTERM from ending the application", async ({ home, openWindow }) => {
+  home.plantPage(`<script>
+    addEventListener("beforeunload", () => void __VORLANE__.invoke("set_blob", { episodeId: "e", kind: "k", data: "" }));
+  </script>`);
+  for (const end of ["close", "terminate"] as const) {
+    const app = await openWindow();
+    await app.invoke("set_blob", { episodeId: "e", kind: "k", data: end });
+    const page = app.driver.pageProcess() ?? Number.NaN;
+    process.kill(page, "SIGSTOP");
+    await waitFor("the page to stop", () => /^State:\tT/m.test(readFileSync(`/proc/${page}/status`, "utf8")));
+    await (end === "close" ? app.close() : app.terminate("SIGTERM"));
+    expect(home.queryDatabaseFile("SELECT data FROM blobs WHERE kind = 'k'")).toBe(end);
+  }
 });
 
 test("the page gets the whole first size and the least size, below the menu bar", async ({ home, openWindow }) => {

@@ -185,6 +185,14 @@ export class AppWindow {
     await this.kill();
   }
 
+  /** Asks the application to end, as a logout or a terminal would, and waits for it to end. */
+  async terminate(signal: NodeJS.Signals): Promise<void> {
+    const application = this.process();
+    process.kill(application, signal);
+    await waitFor("the application to end", () => !isRunning(application));
+    await this.kill();
+  }
+
   kill(): Promise<void> {
     return this.driver.kill();
   }
