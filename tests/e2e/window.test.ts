@@ -155,7 +155,10 @@ test("SIGTERM lets the page keep the playing episode's place, and leaves the lib
   expect(Number(progress)).toBeGreaterThan(heard - 1);
 });
 
-test("a page that hangs keeps neither a close nor SIGTERM from ending the application", async ({ home, openWindow }) => {
+test("a page that hangs keeps neither a close nor SIGTERM from ending the application", async ({
+  home,
+  openWindow,
+}) => {
   home.plantPage(`<script>
     addEventListener("beforeunload", () => void __VORLANE__.invoke("set_blob", { episodeId: "e", kind: "k", data: "" }));
   </script>`);
