@@ -38,7 +38,7 @@ Path keep_unreadable(const Path& data_dir, std::string_view text) {
 }  // namespace
 
 Json get_settings(AppState& app) {
-  const auto stored = get_setting(*app.db.lock(), settings_row);
+  const auto stored = get_setting_as_stored(*app.db.lock(), settings_row);
   if (!stored) return nullptr;
   if (auto settings = try_parse_json(*stored)) return std::move(*settings);
   // The page starts from its defaults and saves them over the row: the listener's choices must be kept first.

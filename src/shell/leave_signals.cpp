@@ -13,8 +13,8 @@ void leave_on_signals(std::function<void()> leave) {
     (*static_cast<Action*>(action))();
     return G_SOURCE_CONTINUE;
   };
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-    g_unix_signal_add_full(G_PRIORITY_DEFAULT, signal, run, new Action(leave),
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+    g_unix_signal_add_full(G_PRIORITY_DEFAULT, number, run, new Action(leave),
                            [](void* action) { delete static_cast<Action*>(action); });
   }
 }
