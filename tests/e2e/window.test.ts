@@ -2,7 +2,7 @@ import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { expect } from "vitest";
 import { servePodcast } from "./services/podcast";
-import { xdotool } from "./support/appWindow";
+import { type AppWindow, xdotool } from "./support/appWindow";
 import { test } from "./support/fixtures";
 import { Harness } from "./support/harness";
 import { prepareLibrary } from "./support/library";
@@ -146,7 +146,7 @@ test("SIGTERM lets the page keep the playing episode's place, and leaves the lib
   // Too little for the saving that goes on during playback.
   await playsBeyond(app, 2);
   const heard = await app.run(() => document.querySelector("audio")?.currentTime ?? 0);
-  await app.terminate("SIGTERM");
+  await app.terminate("SIGTERM", "application");
 
   const stored = home.queryDatabaseFile("SELECT s.title, e.progress FROM episodes e JOIN shows s ON s.id = e.show_id");
   const [show, progress] = stored.split("|");
@@ -155,23 +155,27 @@ test("SIGTERM lets the page keep the playing episode's place, and leaves the lib
   expect(Number(progress)).toBeGreaterThan(heard - 1);
 });
 
-test("a page that hangs keeps neither a close nor SIGTERM from ending the application", async ({
-  home,
-  openWindow,
-}) => {
-  home.plantPage(`<script>
-    addEventListener("beforeunload", () => void __VORLANE__.invoke("set_blob", { episodeId: "e", kind: "k", data: "" }));
-  </script>`);
-  for (const end of ["close", "terminate"] as const) {
+test.for([
+  ["a close while the page hangs", "hang", (app: AppWindow) => app.close()],
+  ["SIGTERM while the page hangs", "hang", (app: AppWindow) => app.terminate("SIGTERM", "application")],
+  ["a terminal's Ctrl+C, which ends the page too", "", (app: AppWindow) => app.terminate("SIGINT", "terminal")],
+] as const)(
+  "the application ends on %s, and leaves the library in the database file alone",
+  async ([, hang, end], { home, openWindow }) => {
+    home.plantPage(`<script>
+      addEventListener("beforeunload", () => void __VORLANE__.invoke("set_blob", { episodeId: "e", kind: "k", data: "" }));
+    </script>`);
     const app = await openWindow();
-    await app.invoke("set_blob", { episodeId: "e", kind: "k", data: end });
-    const page = app.driver.pageProcess() ?? Number.NaN;
-    process.kill(page, "SIGSTOP");
-    await waitFor("the page to stop", () => /^State:\tT/m.test(readFileSync(`/proc/${page}/status`, "utf8")));
-    await (end === "close" ? app.close() : app.terminate("SIGTERM"));
-    expect(home.queryDatabaseFile("SELECT data FROM blobs WHERE kind = 'k'")).toBe(end);
-  }
-});
+    await app.invoke("set_blob", { episodeId: "e", kind: "k", data: "kept" });
+    if (hang) {
+      const page = app.driver.pageProcess() ?? Number.NaN;
+      process.kill(page, "SIGSTOP");
+      await waitFor("the page to stop", () => /^State:\tT/m.test(readFileSync(`/proc/${page}/status`, "utf8")));
+    }
+    await end(app);
+    expect(home.queryDatabaseFile("SELECT data FROM blobs WHERE kind = 'k'")).toBe("kept");
+  },
+);
 
 test("the page gets the whole first size and the least size, below the menu bar", async ({ home, openWindow }) => {
   home.plantPage("");
