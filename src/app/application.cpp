@@ -18,17 +18,17 @@ Application::Application(const Setup& setup)
 }
 
 Application::~Application() {
+  leaving_.reset();
   state().jobs.cancel_all();
   state().tasks.stop();
 }
 
-Guarded<Database>::Lock Application::prepare_to_leave() {
+void Application::prepare_to_leave() {
   // A warm agent can hold a whole transcript in a temporary file.
   services_->assistant.warm_agents.close_agents_idle_for(0s);
   // Else the library stays in the write-ahead log, and a copy of the database file alone holds little of it.
-  auto db = state().db.lock();
-  attempt([&] { db->checkpoint(); });
-  return db;
+  leaving_.emplace(state().db.lock());
+  attempt([&] { (*leaving_)->checkpoint(); });
 }
 
 AppState& Application::state() {

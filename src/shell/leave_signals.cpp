@@ -7,7 +7,7 @@
 
 namespace vorlane::shell {
 
-void leave_on_signals(std::function<void()> leave) {
+void leave_on_signals(const std::function<void()>& leave) {
   using Action = std::function<void()>;
   const auto run = [](void* action) -> gboolean {
     (*static_cast<Action*>(action))();
@@ -19,8 +19,8 @@ void leave_on_signals(std::function<void()> leave) {
   }
 }
 
-void leave_on_signals_without_window(std::function<void()> leave) {
-  leave_on_signals(std::move(leave));
+void leave_on_signals_without_window(const std::function<void()>& leave) {
+  leave_on_signals(leave);
   // Nothing else uses the default context without a window. The thread ends with the process.
   std::thread([] {
     for (;;) g_main_context_iteration(nullptr, TRUE);

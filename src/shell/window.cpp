@@ -62,7 +62,7 @@ void Window::run(app::Application& application) {
   leave_on_signals([this] { parts_->frame.close(); });
   parts_->frame.run_until_closed();
 
-  const auto last_write = application.prepare_to_leave();
+  application.prepare_to_leave();
   if (!parts_->restarts) platform::exit_now(EXIT_SUCCESS);
   try {
     platform::relaunch(parts_->options.launch);

@@ -25,7 +25,7 @@ TEST_F(AgentTurn, ClaudeGetsALongSystemTextInAPrivateFileThatGoesWithIt) {
             "\n\n(Answer with the JSON only, no Markdown fences, no other text.)");
 
   EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
-  static_cast<void>(application().prepare_to_leave());
+  application().prepare_to_leave();
   EXPECT_FALSE(platform::is_file(file));
   EXPECT_EQ(claude.processes(), 0);
 }

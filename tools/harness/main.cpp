@@ -16,7 +16,7 @@ using namespace vorlane;
 namespace {
 
 [[noreturn]] void leave(app::Application& application) {
-  const auto last_write = application.prepare_to_leave();
+  application.prepare_to_leave();
   platform::exit_now(EXIT_SUCCESS);
 }
 
