@@ -4,6 +4,7 @@ import { dirname, join } from "node:path";
 import { expect } from "vitest";
 import { LanguageModel } from "./services/languageModel";
 import { AgentTool } from "./support/agentTool";
+import { Disk } from "./support/disk";
 import { test } from "./support/fixtures";
 import { prepareLibrary } from "./support/library";
 import { Maker } from "./support/maker";
@@ -65,6 +66,29 @@ test("settings that cannot be read are kept in a file that the listener is told 
   await expect.poll(() => app.invoke("get_settings")).toMatchObject({ onboarded: true });
   expect(readFileSync(kept, "utf8")).toBe(damaged);
   expect(await app.invoke("unreadable_settings")).toBeNull();
+});
+
+test("settings that cannot be read and find no room to be kept stop the start, and stay stored", async ({
+  home,
+  startHarness,
+}) => {
+  const disk = await Disk.mount(home);
+  try {
+    const start = () => startHarness([], disk.launcher);
+    await (await start()).stop();
+    const damaged = '{"proxy":"http://127.0.0.1:7890"';
+    const insert = `INSERT INTO settings VALUES('app', '${damaged}')`;
+    execFileSync("env", [...disk.launcher, "sqlite3", join(home.dataFolder, "vorlane.db"), insert]);
+
+    disk.fill(0);
+    await expect(start()).rejects.toThrow("设置无法读取，也没能另存一份：");
+    disk.makeRoom();
+    const app = await start();
+    const kept = await app.call<string>("unreadable_settings");
+    expect(readFileSync(disk.reach(kept), "utf8")).toBe(damaged);
+  } finally {
+    await disk.kill();
+  }
 });
 
 test("the general settings export, clear, refuse a bad proxy and change the language", async ({
