@@ -4,6 +4,7 @@
 
 #include "app/commands.h"
 #include "app/services.h"
+#include "base/attempt.h"
 #include "core/settings.h"
 
 namespace vorlane::app {
@@ -17,6 +18,7 @@ Application::Application(const Setup& setup)
 }
 
 Application::~Application() {
+  leaving_.reset();
   state().jobs.cancel_all();
   state().tasks.stop();
 }
@@ -24,6 +26,9 @@ Application::~Application() {
 void Application::prepare_to_leave() {
   // A warm agent can hold a whole transcript in a temporary file.
   services_->assistant.warm_agents.close_agents_idle_for(0s);
+  // Else the library stays in the write-ahead log, and a copy of the database file alone holds little of it.
+  leaving_.emplace(state().db.lock());
+  attempt([&] { (*leaving_)->checkpoint(); });
 }
 
 AppState& Application::state() {

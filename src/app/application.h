@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/command_table.h"
 #include "app/setup.h"
@@ -18,7 +19,8 @@ class Application {
   /// Waits for the tasks. The product never does: it leaves through `platform::exit_now`.
   ~Application();
 
-  /// Removes what must not outlast the run. Call it before leaving the process.
+  /// Removes what must not outlast the run, and leaves the whole library in the database file alone, which no task
+  /// writes to any more. Call it last before leaving the process.
   void prepare_to_leave();
 
   const CommandTable& commands() const { return commands_; }
@@ -31,6 +33,8 @@ class Application {
  private:
   std::unique_ptr<Services> services_;
   CommandTable commands_;
+  /// Keeps every task from the database once the process is leaving.
+  std::optional<Guarded<Database>::Lock> leaving_;
 };
 
 /// Writes the one line that says why the application did not start, and answers the exit code.

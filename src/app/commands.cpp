@@ -61,6 +61,7 @@ void add_commands(CommandTable& table, Services& services) {
   // Settings, keys and jobs
   commands.sync("get_settings", get_settings);
   commands.sync("set_settings", set_settings, "settings");
+  commands.sync("unreadable_settings", take_unreadable_settings);
   commands.sync("get_blob", get_blob, "episodeId", "kind");
   commands.sync("set_blob", set_blob, "episodeId", "kind", "data");
   commands.async("set_api_key", set_api_key, "provider", "key");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/guarded.h"
@@ -30,6 +31,8 @@ struct AppState {
   net::Network network;
   /// The browser whose login the download tool borrows; empty for none.
   Guarded<std::string> cookie_browser;
+  /// Where stored settings that could not be read were kept, until the page has told the listener.
+  Guarded<std::optional<Path>> unreadable_settings;
   platform::CredentialStore& credentials;
   Desktop& desktop;
   /// Without them nothing can update the program or its pages, so the page offers no update.

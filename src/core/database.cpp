@@ -39,6 +39,11 @@ std::string_view Row::text(int column) const {
   return text;
 }
 
+std::string_view Row::bytes(int column) const {
+  const auto* const bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+  return {bytes, static_cast<size_t>(sqlite3_column_bytes(statement_, column))};
+}
+
 void Row::throw_wrong_type(int column) const {
   const char* const name = sqlite3_column_name(statement_, column);
   throw Error("column {} ({}) holds a value of the wrong type", column, name != nullptr ? name : "out of range");

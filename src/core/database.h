@@ -16,6 +16,11 @@
 // A thin layer over SQLite. Every failure throws SQLite's own message, but a full disk throws `DiskFull`.
 namespace vorlane {
 
+/// A column's bytes as they are stored, whatever their type: for a value that may be damaged.
+struct StoredBytes {
+  std::string bytes;
+};
+
 /// The row that a statement stands on.
 class Row {
  public:
@@ -32,6 +37,8 @@ class Row {
       return static_cast<Value>(integer(column));
     } else if constexpr (std::floating_point<Value>) {
       return real(column);
+    } else if constexpr (std::same_as<Value, StoredBytes>) {
+      return StoredBytes{std::string(bytes(column))};
     } else {
       return Value(text(column));
     }
@@ -41,6 +48,7 @@ class Row {
   int64_t integer(int column) const;
   double real(int column) const;
   std::string_view text(int column) const;
+  std::string_view bytes(int column) const;
   [[noreturn]] void throw_wrong_type(int column) const;
 
   sqlite3_stmt* statement_;
@@ -130,6 +138,8 @@ class Database {
   Statement prepare(std::string_view sql) { return {handle_.get(), sql}; }
   /// Runs statements without parameters in order, up to the first that fails.
   void run_batch(const char* sql);
+  /// Moves what the write-ahead log holds into the database file, which then holds everything by itself.
+  void checkpoint() { run_batch("PRAGMA wal_checkpoint(TRUNCATE)"); }
 
  private:
   friend class Transaction;

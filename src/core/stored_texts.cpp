@@ -15,6 +15,16 @@ void put_setting(Database& db, std::string_view key, std::string_view value) {
   db.prepare("INSERT OR REPLACE INTO settings(key,value) VALUES(?1,?2)").run(key, value);
 }
 
+std::optional<std::string> get_setting_as_stored(Database& db, std::string_view key) {
+  const auto read = [](const Row& row) { return row.get<StoredBytes>(0).bytes; };
+  return db.prepare("SELECT value FROM settings WHERE key=?1").first(read, key);
+}
+
+void remove_setting(Database& db, std::string_view key, std::string_view stored) {
+  // Compared as digits, since a parameter is bound as a valid text.
+  db.prepare("DELETE FROM settings WHERE key=?1 AND lower(hex(value))=?2").run(key, to_hex(stored));
+}
+
 std::string install_id(Database& db) {
   // An unreadable id is replaced.
   if (auto stored = attempt([&] { return get_setting(db, "install"); }).value_or(std::nullopt)) return *stored;

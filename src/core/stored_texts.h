@@ -15,6 +15,10 @@ inline constexpr std::string_view remote_config_row = "remote-config";
 
 std::optional<std::string> get_setting(Database& db, std::string_view key);
 void put_setting(Database& db, std::string_view key, std::string_view value);
+/// The row's bytes, also when they are not a valid text.
+std::optional<std::string> get_setting_as_stored(Database& db, std::string_view key);
+/// Leaves a row that another writer has replaced since `stored` was read.
+void remove_setting(Database& db, std::string_view key, std::string_view stored);
 
 /// A random id of this installation, made on first use. Never fails.
 std::string install_id(Database& db);

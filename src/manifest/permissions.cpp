@@ -16,7 +16,8 @@ constexpr std::string_view own_commands[] = {
     "reveal_download", "save_image", "search_podcasts", "search_show", "set_api_key", "set_blob", "set_menu_labels",
     "set_progress", "set_settings", "share_guide", "share_translation", "shared_exists", "shared_guide",
     "shared_transcript", "storage_info", "transcribe", "translate_texts", "tts_speak", "ui_check", "ui_ready",
-    "use_youtube_track", "warm_agent", "youtube_stream", "youtube_subscriptions", "youtube_tracks",
+    "unreadable_settings", "use_youtube_track", "warm_agent", "youtube_stream", "youtube_subscriptions",
+    "youtube_tracks",
 };
 
 constexpr std::string_view shell_operations[] = {

@@ -133,6 +133,7 @@ bool write_new_file(const Path& path, std::string_view bytes) {
   const Descriptor file(number);
   try {
     file.write_all(bytes);
+    if (fdatasync(file.get()) != 0) throw SystemError();
   } catch (const Error&) {
     remove_quietly(path);
     throw;

@@ -58,7 +58,7 @@ std::optional<std::string> read_file(const Path& path);
 
 /// Opens an empty file for writing, in place of any of that name.
 Descriptor create_file(const Path& path);
-/// False when the name is taken. A file that could not be written whole is removed.
+/// False when the name is taken. A file that could not be written whole, onto the disk, is removed.
 bool write_new_file(const Path& path, std::string_view bytes);
 /// Readers see the old content or the new, never a part. Writers of one path must take turns.
 void replace_file(const Path& path, std::string_view bytes);

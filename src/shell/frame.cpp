@@ -11,6 +11,8 @@ constexpr int initial_width = 1360;
 constexpr int initial_height = 880;
 constexpr int least_width = 980;
 constexpr int least_height = 640;
+/// How long a closing page may take to save, which a live one does at once.
+constexpr guint page_answer_seconds = 3;
 
 void set_icon(GtkWindow* window) {
   const auto image = manifest::window_icon;
@@ -62,6 +64,14 @@ void Frame::run_until_closed() {
 
 void Frame::close() {
   webkit_web_view_try_close(view_);
+  // A page whose process has gone, as a terminal's Ctrl+C ends it too, never answers: the window closes without it.
+  g_timeout_add_seconds(
+      page_answer_seconds,
+      [](void*) -> gboolean {
+        gtk_main_quit();
+        return G_SOURCE_REMOVE;
+      },
+      nullptr);
 }
 
 void Frame::set_fullscreen(bool value) {

@@ -13,7 +13,7 @@ class Frame {
   Frame(WebKitWebView* view, Bridge& bridge, const WindowTexts& texts);
 
   void run_until_closed();
-  /// Lets the page save first.
+  /// Lets the page save first, if it answers in time.
   void close();
 
   void set_fullscreen(bool value);

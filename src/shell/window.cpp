@@ -6,6 +6,7 @@
 #include "shell/bridge.h"
 #include "shell/frame.h"
 #include "shell/glib.h"
+#include "shell/leave_signals.h"
 #include "shell/opener.h"
 #include "shell/page_recovery.h"
 #include "shell/web_view.h"
@@ -57,6 +58,8 @@ void Window::run(app::Application& application) {
 
   parts_->bridge.admit(application, window_commands);
   show_origin(parts_->view, application.page_origin());
+  // A logout or a Ctrl+C lets the page save, as a close does.
+  leave_on_signals([this] { parts_->frame.close(); });
   parts_->frame.run_until_closed();
 
   application.prepare_to_leave();

@@ -1,3 +1,4 @@
+#include "base/digest.h"
 #include "core/api_keys.h"
 #include "core/stored_texts.h"
 #include "support/app_fixture.h"
@@ -27,6 +28,35 @@ TEST_F(Settings, ThatCannotBeUsedDoNotStopTheStart) {
   put_setting(*state().db.lock(), "app", "{");
   quit();
   EXPECT_EQ(call("get_settings"), nullptr);
+}
+
+TEST_F(Settings, ThatCannotBeReadAreKeptInAFileOfTheirOwnBeforeThePageCanSaveOverThem) {
+  const std::pair<std::string, std::string_view> damages[] = {
+      {R"({"proxy": "p:1", "providers": {"deepseek")", "TEXT"},
+      {"{\"proxy\": \"p:\xff\"}", "TEXT"},
+      {std::string("\0\x89PNG", 5), "BLOB"},
+  };
+  for (const auto& [damaged, stored_as] : damages) {
+    state().db.lock()->run_batch(
+        fmt::format("INSERT OR REPLACE INTO settings VALUES('app', CAST(X'{}' AS {}))", to_hex(damaged), stored_as)
+            .c_str());
+    quit();
+    const Json kept = call("unreadable_settings");
+    ASSERT_TRUE(kept.is_string()) << stored_as;
+    const Path file = kept.get<std::string>();
+    EXPECT_EQ(file.parent_path(), data_dir());
+    EXPECT_THAT(file.filename().string(),
+                testing::MatchesRegex(R"(unreadable-settings-[0-9]{8}-[0-9]{6}(-[0-9])?\.txt)"));
+
+    EXPECT_EQ(call("get_settings"), nullptr);
+    call("set_settings", {{"settings", {{"onboarded", false}}}});
+    quit();
+    EXPECT_EQ(call("unreadable_settings"), nullptr);
+    EXPECT_EQ(platform::read_file(file), damaged);
+  }
+  EXPECT_EQ(std::ranges::count_if(platform::list_folder(data_dir()),
+                                  [](const Path& each) { return each.stem().string().starts_with("unreadable"); }),
+            std::size(damages));
 }
 
 TEST_F(Settings, AnEmptyBlobIsNotAMissingOne) {

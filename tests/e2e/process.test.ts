@@ -1,6 +1,7 @@
 import { execFileSync } from "node:child_process";
 import { createServer, type Server } from "node:net";
 import { expect } from "vitest";
+import { servePodcast } from "./services/podcast";
 import { xdotool } from "./support/appWindow";
 import { test } from "./support/fixtures";
 import { Harness } from "./support/harness";
@@ -26,6 +27,22 @@ test("the harness answers every line, and ends with its input", ({ home }) => {
     '{"id":4,"ok":false}',
   ]);
 });
+
+test.for([
+  ["at the end of its input", (app: Harness) => app.stop()],
+  ...(["SIGTERM", "SIGINT", "SIGHUP"] as const).map(
+    (signal) => [`on ${signal}`, (app: Harness) => app.terminate(signal)] as const,
+  ),
+] as const)(
+  "the database file alone holds the library once the harness has ended %s",
+  async ([, end], { outside, startHarness, home }) => {
+    const feed = servePodcast(outside, { title: "Radio", episodes: [{ title: "Talk" }] });
+    const app = await startHarness();
+    await app.call("add_subscription", { input: feed });
+    expect(await end(app)).toBe(0);
+    expect(home.queryDatabaseFile("SELECT title FROM shows WHERE kind != 'single'")).toBe("Radio");
+  },
+);
 
 test("a second instance takes the next port and shares the database", async ({ home }) => {
   const first = await Harness.start(home);

@@ -1,8 +1,10 @@
+import { execFileSync } from "node:child_process";
 import { existsSync, readdirSync, readFileSync } from "node:fs";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 import { expect } from "vitest";
 import { LanguageModel } from "./services/languageModel";
 import { AgentTool } from "./support/agentTool";
+import { Disk } from "./support/disk";
 import { test } from "./support/fixtures";
 import { prepareLibrary } from "./support/library";
 import { Maker } from "./support/maker";
@@ -44,6 +46,49 @@ test("a rebound shortcut works, after a restart too, and its former key does not
   restarted.press("ctrl+b", "m", "ctrl+l", "m");
   await restarted.until(() => document.querySelector<HTMLInputElement>(".top-bar input")?.value === "m");
   await restarted.find(".side-collapsed");
+});
+
+test("settings that cannot be read are kept in a file that the listener is told of, past the page's next save", async ({
+  home,
+  startHarness,
+  openWindow,
+}) => {
+  await (await startHarness()).stop();
+  const damaged = '{"onboarded":true,"proxy":"http://127.0.0.1:7890","chatPrompt":"用中文回答';
+  execFileSync("sqlite3", [join(home.dataFolder, "vorlane.db"), `INSERT INTO settings VALUES('app', '${damaged}')`]);
+
+  const app = await openWindow();
+  await app.find(".toast", "unreadable-settings-");
+  const [notice = ""] = await app.texts(".toast");
+  const kept = /\/\S+\.txt/.exec(notice)?.[0] ?? "";
+  expect(dirname(kept)).toBe(home.dataFolder);
+  // From its defaults, the page saves that the first start is done.
+  await expect.poll(() => app.invoke("get_settings")).toMatchObject({ onboarded: true });
+  expect(readFileSync(kept, "utf8")).toBe(damaged);
+  expect(await app.invoke("unreadable_settings")).toBeNull();
+});
+
+test("settings that cannot be read and find no room to be kept stop the start, and stay stored", async ({
+  home,
+  startHarness,
+}) => {
+  const disk = await Disk.mount(home);
+  try {
+    const start = () => startHarness([], disk.launcher);
+    await (await start()).stop();
+    const damaged = '{"proxy":"http://127.0.0.1:7890"';
+    const insert = `INSERT INTO settings VALUES('app', '${damaged}')`;
+    execFileSync("env", [...disk.launcher, "sqlite3", join(home.dataFolder, "vorlane.db"), insert]);
+
+    disk.fill(0);
+    await expect(start()).rejects.toThrow("设置无法读取，也没能另存一份：");
+    disk.makeRoom();
+    const app = await start();
+    const kept = await app.call<string>("unreadable_settings");
+    expect(readFileSync(disk.reach(kept), "utf8")).toBe(damaged);
+  } finally {
+    await disk.kill();
+  }
 });
 
 test("the general settings export, clear, refuse a bad proxy and change the language", async ({

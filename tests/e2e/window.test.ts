@@ -1,12 +1,14 @@
-import { existsSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { expect } from "vitest";
-import { xdotool } from "./support/appWindow";
+import { servePodcast } from "./services/podcast";
+import { type AppWindow, xdotool } from "./support/appWindow";
 import { test } from "./support/fixtures";
 import { Harness } from "./support/harness";
 import { prepareLibrary } from "./support/library";
 import { writeTone } from "./support/media";
 import { built, Program } from "./support/program";
+import { playsBeyond } from "./support/talk";
 import { waitFor } from "./support/wait";
 import { freePort } from "./support/webDriver";
 
@@ -130,6 +132,50 @@ test("closing and restarting both let the page save first", async ({ home, openW
   expect(await harness.call("get_blob", { episodeId: "e", kind: "closings" })).toMatch(/^xx/);
   await harness.stop();
 });
+
+test("SIGTERM lets the page keep the playing episode's place, and leaves the library in the database file alone", async ({
+  home,
+  outside,
+  openWindow,
+}) => {
+  const feed = servePodcast(outside, { title: "Radio", episodes: [{ title: "Talk", seconds: 600 }] });
+  await prepareLibrary(home, outside, [feed]);
+  const app = await openWindow();
+  await app.click(".episode-card-body", "Talk");
+  await app.click(".ep-play");
+  // Too little for the saving that goes on during playback.
+  await playsBeyond(app, 2);
+  const heard = await app.run(() => document.querySelector("audio")?.currentTime ?? 0);
+  await app.terminate("SIGTERM", "application");
+
+  const stored = home.queryDatabaseFile("SELECT s.title, e.progress FROM episodes e JOIN shows s ON s.id = e.show_id");
+  const [show, progress] = stored.split("|");
+  expect(show).toBe("Radio");
+  // The page reports the position a little later than the player reaches it.
+  expect(Number(progress)).toBeGreaterThan(heard - 1);
+});
+
+test.for([
+  ["a close while the page hangs", "hang", (app: AppWindow) => app.close()],
+  ["SIGTERM while the page hangs", "hang", (app: AppWindow) => app.terminate("SIGTERM", "application")],
+  ["a terminal's Ctrl+C, which ends the page too", "", (app: AppWindow) => app.terminate("SIGINT", "terminal")],
+] as const)(
+  "the application ends on %s, and leaves the library in the database file alone",
+  async ([, hang, end], { home, openWindow }) => {
+    home.plantPage(`<script>
+      addEventListener("beforeunload", () => void __VORLANE__.invoke("set_blob", { episodeId: "e", kind: "k", data: "" }));
+    </script>`);
+    const app = await openWindow();
+    await app.invoke("set_blob", { episodeId: "e", kind: "k", data: "kept" });
+    if (hang) {
+      const page = app.driver.pageProcess() ?? Number.NaN;
+      process.kill(page, "SIGSTOP");
+      await waitFor("the page to stop", () => /^State:\tT/m.test(readFileSync(`/proc/${page}/status`, "utf8")));
+    }
+    await end(app);
+    expect(home.queryDatabaseFile("SELECT data FROM blobs WHERE kind = 'k'")).toBe("kept");
+  },
+);
 
 test("the page gets the whole first size and the least size, below the menu bar", async ({ home, openWindow }) => {
   home.plantPage("");

@@ -7,12 +7,18 @@
 #include "harness/options.h"
 #include "harness/reporting_desktop.h"
 #include "manifest/addresses.h"
+#include "shell/leave_signals.h"
 #include "shell/window.h"
 #include "speech/worker/worker.h"
 
 using namespace vorlane;
 
 namespace {
+
+[[noreturn]] void leave(app::Application& application) {
+  application.prepare_to_leave();
+  platform::exit_now(EXIT_SUCCESS);
+}
 
 void run(const platform::Launch& launch, const harness::Options& options) {
   std::unique_ptr<shell::Window> window;
@@ -38,9 +44,9 @@ void run(const platform::Launch& launch, const harness::Options& options) {
 
   harness::print_line(fmt::format(R"({{"ready":{{"port":{}}}}})", application.page_port()));
   if (window) window->run(application);
+  shell::leave_on_signals_without_window([&application] { leave(application); });
   harness::answer_line_calls(application.commands());
-  application.prepare_to_leave();
-  platform::exit_now(EXIT_SUCCESS);
+  leave(application);
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ export const api = {
   setBlob: (episodeId: string, kind: string, data: string) => invoke("set_blob", { episodeId, kind, data }),
   getSettings: () => invoke<object | null>("get_settings"),
   setSettings: (settings: object) => invoke("set_settings", { settings }),
+  /** Where the program kept stored settings that it could not read; it answers the file once, and then null. */
+  unreadableSettings: () => invoke<string | null>("unreadable_settings"),
   setApiKey: (provider: string, key: string) => invoke("set_api_key", { provider, key }),
   hasApiKey: (provider: string) => invoke<boolean>("has_api_key", { provider }),
   saveImage: (name: string, base64: string) => invoke<string>("save_image", { name, base64 }),

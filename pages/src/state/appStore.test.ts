@@ -40,6 +40,17 @@ test("without a subscription nothing is refreshed", async () => {
   expect(shell.callsOf("refresh_all")).toEqual([]);
 });
 
+test("settings that the program could not read are told of, in the default language, with the file that keeps them", async () => {
+  const file = "/home/me/.local/share/ai.brenik.vorlane/unreadable-settings-20261230-072745.txt";
+  shell.answer("list_shows", () => []);
+  shell.answer("unreadable_settings", () => file);
+  await init();
+  await vi.advanceTimersByTimeAsync(0);
+  expect(appStore.getState().toast).toBe(
+    `Your settings couldn't be read, so the defaults are in use. Your settings are kept as they were in ${file}`,
+  );
+});
+
 test("the history is bounded, and ends at home", () => {
   for (let id = 0; id < 40; id++) go({ kind: "show", id: String(id) });
   for (let step = 0; step < 31; step++) back();

@@ -1,5 +1,5 @@
 import { execFileSync } from "node:child_process";
-import { writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import type { Home } from "./home";
 import { built, isRunning } from "./program";
 import type { StandIn } from "./standIn";
@@ -185,6 +185,17 @@ export class AppWindow {
     await this.kill();
   }
 
+  /**
+   * Asks the application to end, as a logout or a `kill` would, or as a terminal does: to its whole process group,
+   * the page's process among them. Waits for it to end.
+   */
+  async terminate(signal: NodeJS.Signals, reaching: "application" | "terminal"): Promise<void> {
+    const application = this.process();
+    process.kill(reaching === "terminal" ? -groupOf(application) : application, signal);
+    await waitFor("the application to end", () => !isRunning(application));
+    await this.kill();
+  }
+
   kill(): Promise<void> {
     return this.driver.kill();
   }
@@ -207,6 +218,12 @@ export class AppWindow {
     if (harness === undefined) throw new Error("The application has ended");
     return harness;
   }
+}
+
+function groupOf(process: number): number {
+  // The command, in brackets, can hold spaces; the group is the third field after it.
+  const [, fields = ""] = readFileSync(`/proc/${process}/stat`, "utf8").split(") ");
+  return Number(fields.split(" ")[2]);
 }
 
 export function xdotool(...words: string[]): string {

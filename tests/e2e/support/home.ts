@@ -1,4 +1,5 @@
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 
@@ -32,6 +33,13 @@ export class Home {
     const state = { shell: "0.2.8", committed: 1, failed: [], max_seen: 1 };
     this.write(join(this.dataFolder, "ui/state.json"), JSON.stringify(state));
     this.write(join(this.dataFolder, "ui/1/index.html"), `<!doctype html><meta charset="utf-8">${html}`);
+  }
+
+  /** Runs the query on a copy of the database file alone, as a listener's backup of that one file would hold it. */
+  queryDatabaseFile(sql: string): string {
+    const copy = join(mkdtempSync(join(this.path, "backup-")), "vorlane.db");
+    copyFileSync(join(this.dataFolder, "vorlane.db"), copy);
+    return execFileSync("sqlite3", [copy, sql], { encoding: "utf8" }).trim();
   }
 
   remove(): void {

@@ -41,6 +41,12 @@ export class Program {
     return join(`/proc/${this.child.pid}/root`, file);
   }
 
+  /** Asks the program to end, as a logout or a terminal would, and answers its exit code. */
+  terminate(signal: NodeJS.Signals): Promise<number | null> {
+    this.child.kill(signal);
+    return this.exited;
+  }
+
   /** Ends the whole group, and waits until none of it holds a port or writes a file any more. */
   async kill(): Promise<void> {
     const processes = this.processes();

@@ -76,6 +76,11 @@ export default {
     "登録番組に {n} 件の新着エピソードがあります",
     "訂閱有 {n} 期新節目",
   ],
+  "设置无法读取，已改用默认设置；原来的设置原样存在 {file}": [
+    "Your settings couldn't be read, so the defaults are in use. Your settings are kept as they were in {file}",
+    "設定を読み込めなかったため、既定の設定を使っています。元の設定はそのまま {file} に保存されています",
+    "設定無法讀取，已改用預設設定；原來的設定原樣存在 {file}",
+  ],
   "你的字幕已匿名分享给其他听友（设置 › 通用 可关闭）": [
     "Your subtitles were shared anonymously with other listeners (turn this off in Settings › General)",
     "字幕を匿名でほかのリスナーと共有しました（設定 › 一般 でオフにできます）",

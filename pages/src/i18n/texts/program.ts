@@ -47,6 +47,13 @@ export default {
     "磁碟已滿，請騰出一些空間後再試",
   ],
 
+  // Settings
+  "设置无法读取，也没能另存一份：{}": [
+    "Your settings couldn't be read, and keeping a copy of them failed too: {}",
+    "設定を読み込めず、その控えの保存にも失敗しました：{}",
+    "設定無法讀取，也沒能另存一份：{}",
+  ],
+
   // Subscriptions
   请粘贴链接: ["Paste a link", "リンクを貼り付けてください", "請貼上連結"],
   "没有在这个页面找到 YouTube 频道": [
