@@ -51,6 +51,21 @@ test("settings that the program could not read are told of, in the default langu
   );
 });
 
+test("a notice stays until it can be read, the longer for a longer text", () => {
+  notify("已取消");
+  vi.advanceTimersByTime(4199);
+  expect(appStore.getState().toast).toBe("已取消");
+  vi.advanceTimersByTime(1);
+  expect(appStore.getState().toast).toBeNull();
+
+  const long = "x".repeat(150);
+  notify(long);
+  vi.advanceTimersByTime(8999);
+  expect(appStore.getState().toast).toBe(long);
+  vi.advanceTimersByTime(1);
+  expect(appStore.getState().toast).toBeNull();
+});
+
 test("the history is bounded, and ends at home", () => {
   for (let id = 0; id < 40; id++) go({ kind: "show", id: String(id) });
   for (let step = 0; step < 31; step++) back();

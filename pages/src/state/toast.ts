@@ -1,13 +1,16 @@
 import { errorMessage } from "../bridge/errors";
 import { appStore } from "./appStore";
 
-const toastDurationMs = 4200;
+const shortestToastMs = 4200;
+/** A long notice, such as one that names a file, stays until it can be read. */
+const toastMsPerCharacter = 60;
 let removal: ReturnType<typeof setTimeout> | undefined;
 
 export function notify(text: string) {
   appStore.setState({ toast: text });
   clearTimeout(removal);
-  removal = setTimeout(() => appStore.setState({ toast: null }), toastDurationMs);
+  const shownMs = Math.max(shortestToastMs, text.length * toastMsPerCharacter);
+  removal = setTimeout(() => appStore.setState({ toast: null }), shownMs);
 }
 
 /** For `.catch(notifyError)`. */
