@@ -70,7 +70,7 @@ export function attachMediaEngine(media: HTMLMediaElement, episode: Episode, hos
 
   /** Goes on from the same place, as a listener would by opening the episode again. */
   function reload() {
-    if (positioned) wantedPosition = media.currentTime;
+    if (positioned) wantedPosition ??= media.currentTime;
     positioned = false;
     broken = false;
     media.load();

@@ -47,9 +47,13 @@ export class StandIn {
     this.routes.set(route, handler);
   }
 
-  /** A fixed answer. It honours ranges, without which audio cannot seek. */
-  serve(route: string, content: string | Buffer, type = "application/octet-stream"): void {
+  /**
+   * A fixed answer. It honours ranges, without which audio cannot seek. With `cutOnce`, the first answer closes its
+   * connection cleanly after a tenth of what it promised, as a weak network does.
+   */
+  serve(route: string, content: string | Buffer, type = "application/octet-stream", { cutOnce = false } = {}): void {
     const bytes = Buffer.isBuffer(content) ? content : Buffer.from(content);
+    let cut = cutOnce;
     this.on(route, ({ headers }, response) => {
       const range = /^bytes=(\d+)-(\d*)$/.exec(headers.range ?? "");
       const first = Number(range?.[1] ?? 0);
@@ -60,7 +64,9 @@ export class StandIn {
         "Content-Length": part.length,
         "Accept-Ranges": "bytes",
       });
-      response.end(part);
+      if (cut) response.write(part.subarray(0, part.length / 10), () => response.destroy());
+      else response.end(part);
+      cut = false;
     });
   }
 
