@@ -208,21 +208,33 @@ test("playback goes on past a connection that closed cleanly short of its length
   await prepareLibrary(home, outside, [feed]);
   const app = await openWindow();
   const { route, bytes } = await audioOf(app, "Cut");
-  outside.serve(route, bytes, "audio/mpeg", { cutOnce: true });
+  // WebKit asks once for the rest of a cut answer, but not for that of a second.
+  outside.serve(route, bytes, "audio/mpeg", { cuts: 2 });
   await app.click(".episode-card-body", "Cut");
   await app.click(".ep-play");
   await playing(app, "audio", 0.2);
 
-  // The answer ends after a tenth of the file, where WebKit would wait for good.
-  const pastTheCut = seconds / 10 + 5;
+  // Playback stands a little before the end of what WebKit got, short of the second cut.
+  const secondCut = (2 * seconds) / 10;
+  const withinAMinute = { timeout: 60_000 };
+  await waitFor(
+    "the loading sign once playback has begun",
+    () =>
+      app.run(
+        () =>
+          (document.querySelector("audio")?.currentTime ?? 0) > 5 &&
+          document.querySelector(".play-button[aria-busy=true]"),
+      ),
+    withinAMinute,
+  );
   await waitFor(
     "playback past the cut",
     () =>
       app.run((beyond) => {
         const audio = document.querySelector("audio");
         return audio && !audio.paused && audio.currentTime > beyond;
-      }, pastTheCut),
-    { timeout: 60_000 },
+      }, secondCut + 2),
+    withinAMinute,
   );
 });
 

@@ -48,12 +48,13 @@ export class StandIn {
   }
 
   /**
-   * A fixed answer. It honours ranges, without which audio cannot seek. With `cutOnce`, the first answer closes its
-   * connection cleanly after a tenth of what it promised, as a weak network does.
+   * A fixed answer. It honours ranges, without which audio cannot seek. The first `cuts` answers that promise more than
+   * a tenth of the content close their connection cleanly after that tenth, as a weak network does.
    */
-  serve(route: string, content: string | Buffer, type = "application/octet-stream", { cutOnce = false } = {}): void {
+  serve(route: string, content: string | Buffer, type = "application/octet-stream", { cuts = 0 } = {}): void {
     const bytes = Buffer.isBuffer(content) ? content : Buffer.from(content);
-    let cut = cutOnce;
+    const cutAfter = bytes.length / 10;
+    let cutsLeft = cuts;
     this.on(route, ({ headers }, response) => {
       const range = /^bytes=(\d+)-(\d*)$/.exec(headers.range ?? "");
       const first = Number(range?.[1] ?? 0);
@@ -64,9 +65,12 @@ export class StandIn {
         "Content-Length": part.length,
         "Accept-Ranges": "bytes",
       });
-      if (cut) response.write(part.subarray(0, part.length / 10), () => response.destroy());
-      else response.end(part);
-      cut = false;
+      if (cutsLeft > 0 && part.length > cutAfter) {
+        cutsLeft--;
+        response.write(part.subarray(0, cutAfter), () => response.destroy());
+      } else {
+        response.end(part);
+      }
     });
   }
 
