@@ -18,8 +18,9 @@ export class StillPosition {
     // A check that comes late tells of a page that stood still itself, as a computer does in its sleep.
     const late = now - this.checkedAt > StillPosition.longMs;
     this.checkedAt = now;
-    if (position === undefined || position !== this.position || late) {
-      if (position !== undefined && this.position !== undefined && playing) this.reloaded = false;
+    const moved = position !== this.position;
+    if (moved && playing && position !== undefined && this.position !== undefined) this.reloaded = false;
+    if (position === undefined || moved || late) {
       this.position = position;
       this.since = now;
       return "moving";
