@@ -1,9 +1,10 @@
 import { expect } from "vitest";
-import { servePodcast } from "./services/podcast";
+import { cueSeconds, servePodcast } from "./services/podcast";
 import { serveEmbeddedPlayer, serveVideo } from "./services/youtube";
 import type { AppWindow } from "./support/appWindow";
 import { test } from "./support/fixtures";
 import { prepareLibrary } from "./support/library";
+import { waitFor } from "./support/wait";
 
 /** Waits until the element plays beyond the position, and answers its state. */
 const playing = (app: AppWindow, selector: string, beyond: number) =>
@@ -32,6 +33,26 @@ async function pastTheMiddle(app: AppWindow, selector: string) {
 const progressOf = async (app: AppWindow, title: string) =>
   (await app.invoke<{ title: string; progress: number }[]>("list_episodes")).find((each) => each.title === title)
     ?.progress;
+
+/** The route and the bytes under which the stand-in serves an episode's audio. */
+async function audioOf(app: AppWindow, title: string) {
+  const episodes = await app.invoke<{ title: string; audioUrl: string }[]>("list_episodes");
+  const address = episodes.find((each) => each.title === title)?.audioUrl ?? "";
+  return { route: new URL(address).pathname, bytes: Buffer.from(await (await fetch(address)).arrayBuffer()) };
+}
+
+/** Waits until the audio stands paused at its end, and answers its duration. */
+const atTheEnd = (app: AppWindow) =>
+  app.until(() => {
+    const audio = document.querySelector("audio");
+    return audio?.paused && audio.currentTime === audio.duration ? audio.duration : undefined;
+  });
+
+/** Gives the keys to the page rather than to the seek bar, which keeps the focus after a click. */
+async function pressKey(app: AppWindow, key: string) {
+  await app.click(".ep-header h1");
+  app.press(key);
+}
 
 test("an episode is played, kept for offline, and resumed after a restart without its source", async ({
   home,
@@ -131,6 +152,120 @@ test("a skip past the end ends the episode as playing to its end would, and neve
   await expect.poll(() => progressOf(app, "Closing")).toBeCloseTo(closing, 1);
   await app.find(".ep-header h1", "Closing");
   await app.find(".controls-position", "1:00");
+});
+
+// Few enough to be drawn at once, and far enough from 0 that starting over can't pass for playing on.
+const lastLine = 17;
+const line = (number: number) => `Line number ${number}.`;
+const lines = Array.from({ length: lastLine + 1 }, (_, number) => line(number));
+
+test.for([
+  ["played to its end", async () => {}],
+  [
+    "skipped past it",
+    async (app: AppWindow) => {
+      await playing(app, "audio", lastLine * cueSeconds + 0.2);
+      await pressKey(app, "Right");
+    },
+  ],
+] as const)(
+  "an episode %s goes back with a key and with a subtitle line, and plays on from there",
+  async ([, endFromItsLastLine], { home, outside, openWindow }) => {
+    const feed = servePodcast(outside, {
+      title: "Radio",
+      episodes: [{ title: "Long", seconds: 90, transcript: lines }],
+    });
+    await prepareLibrary(home, outside, [feed], { subtitleMode: "original" });
+    const app = await openWindow();
+    await app.click(".episode-card-body", "Long");
+    await app.find(".line", line(0));
+    await app.click(".ep-play");
+    await playing(app, "audio", 0.2);
+
+    const waysBack = [
+      { goBack: () => pressKey(app, "Left"), place: (duration: number) => duration - 15 },
+      { goBack: () => app.click(".line", line(12)), place: () => 12 * cueSeconds },
+    ];
+    for (const { goBack, place } of waysBack) {
+      await app.click(".line", line(lastLine));
+      await endFromItsLastLine(app);
+      const from = place(await atTheEnd(app));
+      await goBack();
+      // Started over from 0, it would take longer to get there than the wait lasts.
+      await playing(app, "audio", from + 0.5);
+      await expect.poll(() => progressOf(app, "Long")).toSatisfy((stored) => Math.abs((stored ?? 0) - from) < 5);
+    }
+  },
+);
+
+test("playback goes on past a connection that closed cleanly short of its length", async ({
+  home,
+  outside,
+  openWindow,
+}) => {
+  const seconds = 120;
+  const feed = servePodcast(outside, { title: "Radio", episodes: [{ title: "Cut", seconds }] });
+  await prepareLibrary(home, outside, [feed]);
+  const app = await openWindow();
+  const { route, bytes } = await audioOf(app, "Cut");
+  // WebKit asks once for the rest of a cut answer, but not for that of a second.
+  outside.serve(route, bytes, "audio/mpeg", { cuts: 2 });
+  await app.click(".episode-card-body", "Cut");
+  await app.click(".ep-play");
+  await playing(app, "audio", 0.2);
+
+  // Playback stands a little before the end of what WebKit got, short of the second cut.
+  const secondCut = (2 * seconds) / 10;
+  const withinAMinute = { timeout: 60_000 };
+  await waitFor(
+    "the loading sign once playback has begun",
+    () =>
+      app.run(
+        () =>
+          (document.querySelector("audio")?.currentTime ?? 0) > 5 &&
+          document.querySelector(".play-button[aria-busy=true]"),
+      ),
+    withinAMinute,
+  );
+  await waitFor(
+    "playback past the cut",
+    () =>
+      app.run((beyond) => {
+        const audio = document.querySelector("audio");
+        return audio && !audio.paused && audio.currentTime > beyond;
+      }, secondCut + 2),
+    withinAMinute,
+  );
+});
+
+test("after a failed load every press of play tries again, and once the audio is back one press plays", async ({
+  home,
+  outside,
+  openWindow,
+}) => {
+  const feed = servePodcast(outside, { title: "Radio", episodes: [{ title: "Gone" }] });
+  await prepareLibrary(home, outside, [feed]);
+  const app = await openWindow();
+  const { route, bytes } = await audioOf(app, "Gone");
+  let requests = 0;
+  outside.on(route, (_, response) => {
+    requests++;
+    response.writeHead(503).end();
+  });
+  await app.click(".episode-card-body", "Gone");
+  await app.click(".ep-play");
+  for (let press = 1; press <= 3; press++) {
+    if (press > 1) await app.click(".play-button");
+    await waitFor("a request for the audio", () => requests >= press);
+    await app.find(".toast", "音频加载失败，可能是网络问题或地址已失效");
+    await app.find(".play-button[aria-busy=false]");
+    // So that the next failure is seen to be told anew.
+    await app.until(() => !document.querySelector(".toast"));
+  }
+
+  outside.serve(route, bytes, "audio/mpeg");
+  await app.click(".play-button");
+  await playing(app, "audio", 0.2);
 });
 
 test("a streamed video skipped past its end ends too, and the queue goes on", async ({ home, outside, openWindow }) => {

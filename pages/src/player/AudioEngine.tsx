@@ -21,7 +21,10 @@ function AudioElement({ episode }: { episode: Episode }) {
   useEffect(() => {
     const audio = element.current;
     if (!audio) return undefined;
-    const closeEngine = attachMediaEngine(audio, episode);
+    const closeEngine = attachMediaEngine(audio, episode, {
+      reloadable: () => audio.getAttribute("src") === episode.audioUrl,
+      failed: () => showFailure(episode),
+    });
     const stopFollowing = followSource(audio, episode);
     return () => {
       stopFollowing();
@@ -30,14 +33,13 @@ function AudioElement({ episode }: { episode: Episode }) {
     };
   }, [episode]);
 
-  function showFailure() {
-    element.current?.pause();
-    reportFailure(episode.id);
-    notify(translate("音频加载失败，可能是网络问题或地址已失效"));
-  }
-
   // biome-ignore lint/a11y/useMediaCaption: the page draws the subtitles itself
-  return <audio ref={element} preload="auto" onError={showFailure} />;
+  return <audio ref={element} preload="auto" />;
+}
+
+function showFailure(episode: Episode) {
+  reportFailure(episode.id);
+  notify(translate("音频加载失败，可能是网络问题或地址已失效"));
 }
 
 /** Changes over when an offline copy arrives or goes, but never in the middle of playback. */

@@ -4,10 +4,11 @@ import { appStore } from "../state/appStore";
 import { saveSettings } from "../state/saveSettings";
 import { installFakeShell } from "../testing/fakeShell";
 import { anEpisode } from "../testing/records";
-import { attachMediaEngine } from "./mediaEngine";
+import { attachMediaEngine, seekWayOutMs } from "./mediaEngine";
 import { load, openAndPlay, seekBy, seekInEpisode, seekTo, togglePlayback } from "./playback";
 import { watchPlayback } from "./progress";
 import { playAll, playNext } from "./queue";
+import { StillPosition } from "./stillPosition";
 import { setVolume, toggleMute } from "./volume";
 
 const shell = installFakeShell();
@@ -18,10 +19,11 @@ beforeAll(watchPlayback);
 beforeEach(() => void vi.useFakeTimers());
 
 /** The engine of an episode, on an element whose events the test sends. */
-function openEngine(episode: Episode, duration = 3600) {
+function openEngine(episode: Episode, duration = 3600, reloadable = true) {
   const media = document.createElement("audio");
   Object.defineProperty(media, "duration", { value: duration });
-  onTestFinished(attachMediaEngine(media, episode));
+  const host = { reloadable: () => reloadable, failed: vi.fn() };
+  onTestFinished(attachMediaEngine(media, episode, host));
   vi.advanceTimersByTime(0);
   const send = (event: string) => media.dispatchEvent(new Event(event));
   function playFor(seconds: number, gapMs = 1000) {
@@ -31,12 +33,12 @@ function openEngine(episode: Episode, duration = 3600) {
       send("timeupdate");
     }
   }
-  return { media, send, playFor };
+  return { media, send, playFor, host };
 }
 
-function startPlaying(episode: Episode, duration?: number) {
+function startPlaying(episode: Episode, duration?: number, reloadable?: boolean) {
   openAndPlay(episode);
-  const engine = openEngine(episode, duration);
+  const engine = openEngine(episode, duration, reloadable);
   engine.send("loadedmetadata");
   engine.send("timeupdate");
   return engine;
@@ -152,8 +154,107 @@ test("an order to play waits until the source has been moved to where the user l
   expect(media).toMatchObject({ currentTime: 60, paused: true });
 });
 
+describe("an order to play never waits for good", () => {
+  /** Makes the element say what the test wants about one of its states. */
+  const pretend = (media: HTMLMediaElement, state: "seeking" | "ended" | "error", value: () => unknown) =>
+    Object.defineProperty(media, state, { get: value });
+  const loading = () => appStore.getState().loadingSince !== undefined;
+
+  test("after the end, a seek back plays from there at once, as WebKit never ends that seek", () => {
+    const { media, send } = startPlaying(anEpisode({ progress: 3000 }));
+    media.currentTime = 3600;
+    send("timeupdate");
+    media.pause();
+    pretend(media, "ended", () => media.currentTime === 3600);
+    pretend(media, "seeking", () => true);
+    send("ended");
+    seekBy(-15);
+    expect(media).toMatchObject({ currentTime: 3585, paused: false });
+  });
+
+  test("play on an ended episode starts it over", () => {
+    const { media } = startPlaying(anEpisode());
+    seekTo(3600);
+    togglePlayback();
+    expect(media).toMatchObject({ currentTime: 0, paused: false });
+  });
+
+  test("a seek that never ends holds it back only for a moment", () => {
+    const { media } = startPlaying(anEpisode());
+    media.pause();
+    pretend(media, "seeking", () => true);
+    seekTo(60);
+    vi.advanceTimersByTime(seekWayOutMs - 1);
+    expect(media.paused).toBe(true);
+    vi.advanceTimersByTime(1);
+    expect(media).toMatchObject({ currentTime: 60, paused: false });
+  });
+
+  test("after a failure every press tries again, and none starts playback later by itself", () => {
+    const episode = anEpisode();
+    openAndPlay(episode);
+    const { media, send, host } = openEngine(episode);
+    let failed = true;
+    pretend(media, "error", () => (failed ? { code: 2 } : null));
+    const reloads = vi.spyOn(media, "load");
+    for (const press of [1, 2, 3]) {
+      send("error");
+      expect(host.failed).toHaveBeenCalledTimes(press);
+      togglePlayback();
+      expect(reloads).toHaveBeenCalledTimes(press);
+      expect(loading()).toBe(true);
+    }
+    send("error");
+    failed = false;
+    send("loadedmetadata");
+    expect(media.paused).toBe(true);
+  });
+});
+
+describe("a position that stands still while the listener wants to play", () => {
+  const standStill = (ms: number) => vi.advanceTimersByTime(ms);
+  const loading = () => appStore.getState().loadingSince !== undefined;
+
+  test("shows the loading sign, has the source loaded again at the same place, and at last is given up", () => {
+    const { media, send, host, playFor } = startPlaying(anEpisode({ progress: 500 }));
+    const reloads = vi.spyOn(media, "load");
+    playFor(2);
+    standStill(StillPosition.longMs + StillPosition.checkEveryMs);
+    expect(loading()).toBe(true);
+    standStill(StillPosition.tooLongMs);
+    expect(reloads).toHaveBeenCalledTimes(1);
+    send("loadedmetadata");
+    expect(media).toMatchObject({ currentTime: 502, paused: false });
+
+    standStill(StillPosition.tooLongMs + StillPosition.checkEveryMs);
+    expect(host.failed).toHaveBeenCalledTimes(1);
+    expect(reloads).toHaveBeenCalledTimes(1);
+    togglePlayback();
+    expect(reloads).toHaveBeenCalledTimes(2);
+    send("loadedmetadata");
+    expect(media).toMatchObject({ currentTime: 502, paused: false });
+  });
+
+  test("is left alone when paused, and only shown for a source that loading again would not mend", () => {
+    const paused = startPlaying(anEpisode({ id: "paused" }));
+    paused.media.pause();
+    const reloads = vi.spyOn(paused.media, "load");
+    standStill(2 * StillPosition.tooLongMs);
+    expect(reloads).not.toHaveBeenCalled();
+    expect(loading()).toBe(false);
+
+    const copy = startPlaying(anEpisode({ id: "copy" }), 3600, false);
+    const copyReloads = vi.spyOn(copy.media, "load");
+    standStill(2 * StillPosition.tooLongMs);
+    expect(loading()).toBe(true);
+    expect(copyReloads).not.toHaveBeenCalled();
+    expect(copy.host.failed).not.toHaveBeenCalled();
+  });
+});
+
 test("listening is logged every twenty seconds and at a pause, without the time that the computer slept", () => {
-  const { media, playFor } = startPlaying(anEpisode({ id: "listened" }));
+  // From a source that is never loaded again, as the fake clock runs the engine's checks through the hour of sleep.
+  const { media, playFor } = startPlaying(anEpisode({ id: "listened" }), 3600, false);
   playFor(25);
   playFor(1, 3_600_000);
   media.pause();

@@ -47,9 +47,14 @@ export class StandIn {
     this.routes.set(route, handler);
   }
 
-  /** A fixed answer. It honours ranges, without which audio cannot seek. */
-  serve(route: string, content: string | Buffer, type = "application/octet-stream"): void {
+  /**
+   * A fixed answer. It honours ranges, without which audio cannot seek. The first `cuts` answers that promise more than
+   * a tenth of the content close their connection cleanly after that tenth, as a weak network does.
+   */
+  serve(route: string, content: string | Buffer, type = "application/octet-stream", { cuts = 0 } = {}): void {
     const bytes = Buffer.isBuffer(content) ? content : Buffer.from(content);
+    const cutAfter = bytes.length / 10;
+    let cutsLeft = cuts;
     this.on(route, ({ headers }, response) => {
       const range = /^bytes=(\d+)-(\d*)$/.exec(headers.range ?? "");
       const first = Number(range?.[1] ?? 0);
@@ -60,7 +65,12 @@ export class StandIn {
         "Content-Length": part.length,
         "Accept-Ranges": "bytes",
       });
-      response.end(part);
+      if (cutsLeft > 0 && part.length > cutAfter) {
+        cutsLeft--;
+        response.write(part.subarray(0, cutAfter), () => response.destroy());
+      } else {
+        response.end(part);
+      }
     });
   }
 

@@ -23,9 +23,10 @@ export function DirectPlayer({ episode, stream, source }: Props) {
       if (!closing.signal.aborted) source.streamFailed();
     }
     let closeEngine: (() => void) | undefined;
+    const reloadable = () => stream.kind === "mp4" || playsHlsNatively();
     // An order to play would be lost if it came before the stream.
     feedStream(video, stream, closing.signal, fail).then(() => {
-      if (!closing.signal.aborted) closeEngine = attachMediaEngine(video, episode);
+      if (!closing.signal.aborted) closeEngine = attachMediaEngine(video, episode, { reloadable, failed: fail });
     }, fail);
     return () => {
       closeEngine?.();
@@ -37,14 +38,7 @@ export function DirectPlayer({ episode, stream, source }: Props) {
   return (
     <>
       {/* biome-ignore lint/a11y/useMediaCaption: the page draws the subtitles itself */}
-      <video
-        ref={element}
-        className="video-picture"
-        preload="auto"
-        playsInline
-        onPlaying={() => setStarted(true)}
-        onError={() => source.streamFailed()}
-      />
+      <video ref={element} className="video-picture" preload="auto" playsInline onPlaying={() => setStarted(true)} />
       {!started && <VideoStill videoId={episode.videoId} />}
     </>
   );
