@@ -47,11 +47,15 @@ test.for([
       player.attachMedia(video);
       // A stream can start a little after 0, and hls.js would seek over that gap once playing; WebKit can wait for good
       // on a seek that comes while it starts to play, and on one that goes nowhere. So only such a picture is moved,
-      // and before it plays.
+      // and before it plays. A busy WebKit can leave even that seek unfinished, until it is told the time again.
       await new Promise((buffered) => player.once(Player.Events.FRAG_BUFFERED, buffered));
-      if (video.buffered.start(0) > video.currentTime) {
-        video.currentTime = video.buffered.start(0);
-        await new Promise((seeked) => video.addEventListener("seeked", seeked, { once: true }));
+      const start = video.buffered.start(0);
+      while (video.currentTime < start || video.seeking) {
+        video.currentTime = start;
+        await new Promise((seeked) => {
+          video.addEventListener("seeked", seeked, { once: true });
+          setTimeout(seeked, 2000);
+        });
       }
       await video.play();
     }, stream.url);
