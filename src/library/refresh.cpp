@@ -56,9 +56,8 @@ RefreshSummary Refresher::refresh_all() {
       summary.new_episodes += store_refreshed(*app_.db.lock(), *feed);
       ++summary.shows;
     } catch (const DiskFull&) {
-      disk_was_full = true;  // A smaller show may still fit.
-    } catch (const Error&) {
-      // Such as a show that was removed while it was being read.
+      disk_was_full = true;   // A smaller show may still fit.
+    } catch (const Error&) {  // NOLINT(bugprone-empty-catch): a show removed while it was read is passed over
     }
   }
   // Counts would tell the user that all went well.
