@@ -81,7 +81,8 @@ test("settings that cannot be read and find no room to be kept stop the start, a
     execFileSync("env", [...disk.launcher, "sqlite3", join(home.dataFolder, "vorlane.db"), insert]);
 
     disk.fill(0);
-    await expect(start()).rejects.toThrow("设置无法读取，也没能另存一份：");
+    // Whether the copy or the database's own files find no room first, the start says that the disk is full.
+    await expect(start()).rejects.toThrow("磁盘已满，请腾出一些空间后再试");
     disk.makeRoom();
     const app = await start();
     const kept = await app.call<string>("unreadable_settings");
