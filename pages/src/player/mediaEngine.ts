@@ -81,6 +81,7 @@ export function attachMediaEngine(media: HTMLMediaElement, episode: Episode, hos
     if (media.error || broken) reload();
     else if (positioned && standsAtEnd()) moveTo(0);
     playWanted = true;
+    keepWatching();
     if (positioned) startOnceSought();
     if (playWanted) setLoading(true);
   }
@@ -159,9 +160,19 @@ export function attachMediaEngine(media: HTMLMediaElement, episode: Episode, hos
   }
 
   // WebKit does not always tell of a stall: a drained buffer may bring no "waiting", and a cut connection no error.
+  let watching: ReturnType<typeof setInterval> | undefined;
+  function keepWatching() {
+    watching ??= setInterval(watch, StillPosition.checkEveryMs);
+  }
+
   function watch() {
     const wanted = playWanted || !(media.paused || media.ended);
     const standing = still.check(wanted ? media.currentTime : undefined, { playing: !media.paused && positioned });
+    if (!wanted) {
+      // A paused episode wakes nothing up.
+      clearInterval(watching);
+      watching = undefined;
+    }
     if (standing === "long") stall();
     if (standing !== "too long" || !host.reloadable()) return;
     if (still.reload()) {
@@ -197,6 +208,7 @@ export function attachMediaEngine(media: HTMLMediaElement, episode: Episode, hos
     if (positioned) reportProgress(episode, media.currentTime, media.duration);
   });
   on("play", () => {
+    keepWatching();
     reportState(episode.id, { playing: true });
     setLoading(media.readyState < haveFutureData);
   });
@@ -215,7 +227,6 @@ export function attachMediaEngine(media: HTMLMediaElement, episode: Episode, hos
   // A source fed before the engine came may have told its metadata already.
   if (media.readyState >= haveMetadata) position();
 
-  const watching = setInterval(watch, StillPosition.checkEveryMs);
   const stopFollowingVolume = followVolume((gain) => {
     media.volume = gain;
   });
