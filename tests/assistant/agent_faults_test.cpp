@@ -1,8 +1,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <set>
 
 #include "assistant/agent_fixture.h"
 
@@ -11,8 +13,22 @@ namespace {
 
 constexpr const char* overdue = "本机 AI 超过 5 分钟没有答完";
 
-size_t open_descriptors() {
-  return platform::list_folder("/proc/self/fd").size();
+/// Each as its number and what it points at, so that a number given again to something else counts as new.
+std::set<std::string> open_descriptors() {
+  std::set<std::string> descriptors;
+  for (const Path& entry : platform::list_folder("/proc/self/fd")) {
+    std::error_code gone;  // such as the listing's own, closed by now
+    const Path target = std::filesystem::read_symlink(entry, gone);
+    if (!gone) descriptors.insert(entry.filename().string() + " -> " + target.string());
+  }
+  return descriptors;
+}
+
+/// Those open now that were not before. A library may close one of its own meanwhile.
+std::vector<std::string> opened_since(const std::set<std::string>& before) {
+  std::vector<std::string> added;
+  std::ranges::set_difference(open_descriptors(), before, std::back_inserter(added));
+  return added;
 }
 
 /// An orphan stays a zombie where nothing reaps it. One with threads shows as a zombie once its first thread has
@@ -39,11 +55,11 @@ class AgentFaults : public AgentTest {
     SCOPED_TRACE(steps.substr(0, 100));
     const AgentTool tool = plant(kind, R"({"on":{)" + steps + "}}");
     application();
-    const size_t descriptors = open_descriptors();
+    const std::set<std::string> descriptors = open_descriptors();
     EXPECT_EQ(ask(kind, changes), text);
     EXPECT_EQ(tool.processes(), 0);
     for (const Json& helper : tool.log("helper")) EXPECT_TRUE(eventually([&] { return !is_running(helper); }));
-    EXPECT_EQ(open_descriptors(), descriptors);
+    EXPECT_THAT(opened_since(descriptors), IsEmpty());
     EXPECT_THAT(names_in(private_folder()), ElementsAre("vorlane-agent"));
   }
 };
