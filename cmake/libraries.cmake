@@ -20,7 +20,9 @@ system_library(re2 re2)
 system_library(secret libsecret-1)
 system_library(simdjson simdjson)
 system_library(sqlite sqlite3)
+system_library(wayland wayland-client)
 system_library(webkit webkit2gtk-4.1>=2.40)
+system_library(x11 x11)
 system_library(xml libxml-2.0)
 
 # GModule's flags export every symbol of a program that links it, for lookups by name that nothing here makes. The

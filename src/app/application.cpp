@@ -6,6 +6,7 @@
 #include "app/services.h"
 #include "base/attempt.h"
 #include "core/settings.h"
+#include "library/listening.h"
 
 namespace vorlane::app {
 
@@ -26,6 +27,8 @@ Application::~Application() {
 void Application::prepare_to_leave() {
   // A warm agent can hold a whole transcript in a temporary file.
   services_->assistant.warm_agents.close_agents_idle_for(0s);
+  // A page that went with the window, as at a logout or a Ctrl+C, did not save where its episode stands.
+  attempt([&] { library::store_noted_progress(state()); });
   // Else the library stays in the write-ahead log, and a copy of the database file alone holds little of it.
   leaving_.emplace(state().db.lock());
   attempt([&] { (*leaving_)->checkpoint(); });

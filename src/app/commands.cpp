@@ -84,6 +84,7 @@ void add_commands(CommandTable& table, Services& services) {
   commands.async("search_podcasts", library::search_podcasts, "term", "country");
   commands.async("search_show", library::search_show, "showId", "query");
   commands.sync("set_progress", library::set_progress, "id", "seconds");
+  commands.sync("note_progress", library::note_progress, "id", "seconds");
   commands.sync("log_listen", library::log_listen, "episodeId", "showId", "seconds", "translated");
   commands.sync("listening_stats", library::listening_stats, "since");
   commands.sync("export_opml", library::export_opml);

@@ -14,6 +14,12 @@
 
 namespace vorlane {
 
+/// Where the playing episode stands, as the page last told, which it stores only now and then.
+struct NotedProgress {
+  std::string episode_id;
+  double seconds = 0;
+};
+
 /// What every command shares, for the whole run.
 struct AppState {
   Path downloads_folder() const { return data_dir / "downloads"; }
@@ -33,6 +39,8 @@ struct AppState {
   Guarded<std::string> cookie_browser;
   /// Where stored settings that could not be read were kept, until the page has told the listener.
   Guarded<std::optional<Path>> unreadable_settings;
+  /// Newer than the stored progress, until the page stores its own or the program leaves.
+  Guarded<std::optional<NotedProgress>> noted_progress;
   platform::CredentialStore& credentials;
   Desktop& desktop;
   /// Without them nothing can update the program or its pages, so the page offers no update.

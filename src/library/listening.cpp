@@ -45,10 +45,28 @@ Json listen_row(const Row& row) {
   };
 }
 
+void store_progress(Database& db, const std::string& id, double seconds) {
+  db.prepare("UPDATE episodes SET progress=?2 WHERE id=?1").run(id, std::max(seconds, earliest_position));
+}
+
 }  // namespace
 
 void set_progress(AppState& app, const std::string& id, double seconds) {
-  app.db.lock()->prepare("UPDATE episodes SET progress=?2 WHERE id=?1").run(id, std::max(seconds, earliest_position));
+  const auto noted = app.noted_progress.lock();
+  store_progress(*app.db.lock(), id, seconds);
+  // The page saves later than it notes. Another episode's place may be saved while this one plays.
+  if (*noted && (*noted)->episode_id == id) noted->reset();
+}
+
+void note_progress(AppState& app, const std::string& id, double seconds) {
+  app.noted_progress.set(NotedProgress{id, seconds});
+}
+
+void store_noted_progress(AppState& app) {
+  const auto noted = app.noted_progress.lock();
+  if (!*noted) return;
+  store_progress(*app.db.lock(), (*noted)->episode_id, (*noted)->seconds);
+  noted->reset();
 }
 
 void log_listen(AppState& app, const std::string& episode_id, const std::string& show_id, double seconds,

@@ -9,6 +9,10 @@
 namespace vorlane::library {
 
 void set_progress(AppState& app, const std::string& id, double seconds);
+/// Kept in memory only: the page says where the playing episode stands far more often than it saves it.
+void note_progress(AppState& app, const std::string& id, double seconds);
+/// Stores what the page noted and did not save, for when the program leaves without the page's last word.
+void store_noted_progress(AppState& app);
 
 void log_listen(AppState& app, const std::string& episode_id, const std::string& show_id, double seconds,
                 bool translated);

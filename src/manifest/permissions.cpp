@@ -11,12 +11,12 @@ constexpr std::string_view own_commands[] = {
     "clear_downloads", "clear_temp", "delete_download", "delete_model", "download_episode", "download_model",
     "export_opml", "fetch_official_transcript", "full_notes", "get_blob", "get_episode", "get_settings", "has_api_key",
     "list_downloads", "list_episodes", "list_models", "list_shows", "listening_stats", "llm_chat", "load_transcript",
-    "local_agents", "log_listen", "open_data_folder", "open_privacy_settings", "prepare_youtube", "preview_show",
-    "probe_agent", "recent_episodes", "refresh_all", "refresh_config", "refresh_show", "remove_show", "rescan_models",
-    "reveal_download", "save_image", "search_podcasts", "search_show", "set_api_key", "set_blob", "set_menu_labels",
-    "set_progress", "set_settings", "share_guide", "share_translation", "shared_exists", "shared_guide",
-    "shared_transcript", "storage_info", "transcribe", "translate_texts", "tts_speak", "ui_check", "ui_ready",
-    "unreadable_settings", "use_youtube_track", "warm_agent", "youtube_stream", "youtube_subscriptions",
+    "local_agents", "log_listen", "note_progress", "open_data_folder", "open_privacy_settings", "prepare_youtube",
+    "preview_show", "probe_agent", "recent_episodes", "refresh_all", "refresh_config", "refresh_show", "remove_show",
+    "rescan_models", "reveal_download", "save_image", "search_podcasts", "search_show", "set_api_key", "set_blob",
+    "set_menu_labels", "set_progress", "set_settings", "share_guide", "share_translation", "shared_exists",
+    "shared_guide", "shared_transcript", "storage_info", "transcribe", "translate_texts", "tts_speak", "ui_check",
+    "ui_ready", "unreadable_settings", "use_youtube_track", "warm_agent", "youtube_stream", "youtube_subscriptions",
     "youtube_tracks",
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/command_binder.h"
 #include "shell/bridge.h"
+#include "shell/display_loss.h"
 #include "shell/frame.h"
 #include "shell/glib.h"
 #include "shell/leave_signals.h"
@@ -60,6 +61,11 @@ void Window::run(app::Application& application) {
   show_origin(parts_->view, application.page_origin());
   // A logout or a Ctrl+C lets the page save, as a close does.
   leave_on_signals([this] { parts_->frame.close(); });
+  // Without a display neither the page nor the window can be reached any more.
+  leave_on_display_loss([&application] {
+    application.prepare_to_leave();
+    platform::exit_now(EXIT_FAILURE);
+  });
   parts_->frame.run_until_closed();
 
   application.prepare_to_leave();

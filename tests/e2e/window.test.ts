@@ -3,6 +3,7 @@ import { join } from "node:path";
 import { expect } from "vitest";
 import { servePodcast } from "./services/podcast";
 import { type AppWindow, xdotool } from "./support/appWindow";
+import { type Display, ownDisplay } from "./support/display";
 import { test } from "./support/fixtures";
 import { Harness } from "./support/harness";
 import { prepareLibrary } from "./support/library";
@@ -133,27 +134,38 @@ test("closing and restarting both let the page save first", async ({ home, openW
   await harness.stop();
 });
 
-test("SIGTERM lets the page keep the playing episode's place, and leaves the library in the database file alone", async ({
-  home,
-  outside,
-  openWindow,
-}) => {
-  const feed = servePodcast(outside, { title: "Radio", episodes: [{ title: "Talk", seconds: 600 }] });
-  await prepareLibrary(home, outside, [feed]);
-  const app = await openWindow();
-  await app.click(".episode-card-body", "Talk");
-  await app.click(".ep-play");
-  // Too little for the saving that goes on during playback.
-  await playsBeyond(app, 2);
-  const heard = await app.run(() => document.querySelector("audio")?.currentTime ?? 0);
-  await app.terminate("SIGTERM", "application");
+test.for([
+  ["SIGTERM", (app: AppWindow) => app.terminate("SIGTERM", "application"), false],
+  ["a terminal's Ctrl+C, which ends the page too", (app: AppWindow) => app.terminate("SIGINT", "terminal"), false],
+  [
+    "the loss of the display, as at a logout",
+    (app: AppWindow, display?: Display) => app.endBy(() => display?.end()),
+    true,
+  ],
+] as const)(
+  "after %s, the playing episode's place and the library are in the database file alone",
+  async ([, end, ofItsOwn], { home, outside, openWindow }) => {
+    const display = ofItsOwn ? await ownDisplay() : undefined;
+    if (display) Object.assign(home.environment, { DISPLAY: display.name, XAUTHORITY: undefined });
+    const feed = servePodcast(outside, { title: "Radio", episodes: [{ title: "Talk", seconds: 600 }] });
+    await prepareLibrary(home, outside, [feed]);
+    const app = await openWindow();
+    await app.click(".episode-card-body", "Talk");
+    await app.click(".ep-play");
+    // Too little for the saving that goes on during playback.
+    await playsBeyond(app, 4);
+    const heard = await app.run(() => document.querySelector("audio")?.currentTime ?? 0);
+    await end(app, display);
 
-  const stored = home.queryDatabaseFile("SELECT s.title, e.progress FROM episodes e JOIN shows s ON s.id = e.show_id");
-  const [show, progress] = stored.split("|");
-  expect(show).toBe("Radio");
-  // The page reports the position a little later than the player reaches it.
-  expect(Number(progress)).toBeGreaterThan(heard - 1);
-});
+    const stored = home.queryDatabaseFile(
+      "SELECT s.title, e.progress FROM episodes e JOIN shows s ON s.id = e.show_id",
+    );
+    const [show, progress] = stored.split("|");
+    expect(show).toBe("Radio");
+    // The page reports the position a little later than the player reaches it, and notes it every second.
+    expect(Number(progress)).toBeGreaterThan(heard - 2);
+  },
+);
 
 test.for([
   ["a close while the page hangs", "hang", (app: AppWindow) => app.close()],

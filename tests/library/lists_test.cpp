@@ -52,6 +52,26 @@ TEST_F(Library, RemovesAShowWhollyOrNotAtAllAndKeepsTranscribedEpisodes) {
   EXPECT_EQ(listed("list_episodes"), Json({"middle"}));
 }
 
+TEST_F(Library, APlaceThatThePageOnlyNotedIsStoredOnLeaving) {
+  const auto note = [&](const char* id, double seconds) { call("note_progress", {{"id", id}, {"seconds", seconds}}); };
+  const auto save = [&](const char* id, double seconds) { call("set_progress", {{"id", id}, {"seconds", seconds}}); };
+  const auto leave = [&] {
+    application().prepare_to_leave();
+    quit();
+  };
+  note("old", 40);
+  save("old", 41);  // the page's own save, which comes later than its notes
+  leave();
+  EXPECT_EQ(episode("old")["progress"], 41);
+
+  note("new", 12);
+  note("new", 13);
+  save("old", 50);  // another episode's place, which leaves the playing one's note standing
+  leave();
+  EXPECT_EQ(episode("new")["progress"], 13);
+  EXPECT_EQ(episode("middle")["progress"], 0);
+}
+
 TEST_F(Library, SumsListeningTimeAndOutlivesTheShow) {
   log(30, true);
   log(500, false);

@@ -52,6 +52,7 @@ export const api = {
   getEpisode: (id: string) => invoke<Episode | null>("get_episode", { id }),
   removeShow: (id: string) => invoke("remove_show", { id }),
   setProgress: (id: string, seconds: number) => invoke("set_progress", { id, seconds }),
+  noteProgress: (id: string, seconds: number) => invoke("note_progress", { id, seconds }),
   searchShow: (showId: string, query: string) => invokeList<SearchHit>("search_show", { showId, query }),
   searchPodcasts: (term: string, country: string) =>
     invokeList<PodcastSearchResult>("search_podcasts", { term, country }),

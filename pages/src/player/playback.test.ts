@@ -13,6 +13,7 @@ import { setVolume, toggleMute } from "./volume";
 
 const shell = installFakeShell();
 const savedPositions = () => shell.callsOf("set_progress").map(({ seconds }) => seconds);
+const notedPositions = () => shell.callsOf("note_progress").map(({ seconds }) => seconds);
 const loggedSeconds = () => shell.callsOf("log_listen").map(({ seconds }) => seconds);
 
 beforeAll(watchPlayback);
@@ -71,7 +72,7 @@ describe("the position", () => {
     expect(media).toMatchObject({ currentTime: 3, paused: false });
   });
 
-  test("is saved every ten seconds, on pause and when the window closes", () => {
+  test("is saved every ten seconds, on pause and when the window closes, and noted every second in between", () => {
     const { media, playFor } = startPlaying(anEpisode({ progress: 100 }));
     playFor(13);
     media.pause();
@@ -79,6 +80,7 @@ describe("the position", () => {
     playFor(2);
     window.dispatchEvent(new Event("beforeunload"));
     expect(savedPositions()).toEqual([100, 111, 113, 115]);
+    expect(notedPositions()).toEqual([101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 112, 113, 114, 115]);
     expect(loggedSeconds()).toEqual([13, 1]);
   });
 

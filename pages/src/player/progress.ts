@@ -6,11 +6,20 @@ import { logListening } from "./listenLog";
 import { isCurrent } from "./playback";
 
 const saveEverySeconds = 10;
+/** The program keeps the position in memory in between, and stores it when it ends without the page's last save. */
+const noteEverySeconds = 1;
 let lastSaved = 0;
+let lastNoted = 0;
 
 export function saveProgress(episodeId: string, seconds: number) {
   lastSaved = seconds;
+  lastNoted = seconds;
   api.setProgress(episodeId, seconds).catch(ignore);
+}
+
+function noteProgress(episodeId: string, seconds: number) {
+  lastNoted = seconds;
+  api.noteProgress(episodeId, seconds).catch(ignore);
 }
 
 /** Called by every engine on each time update. */
@@ -20,6 +29,7 @@ export function reportProgress(episode: Episode, position: number, duration: num
   logListening(episode, playing);
   appStore.setState({ time: position, length: knownDuration(duration) ?? length });
   if (Math.abs(position - lastSaved) > saveEverySeconds) saveProgress(episode.id, position);
+  else if (position > 0 && Math.abs(position - lastNoted) >= noteEverySeconds) noteProgress(episode.id, position);
 }
 
 /** Engines give NaN or 0 before they know, and Infinity for a stream. */

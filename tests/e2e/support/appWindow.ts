@@ -189,9 +189,16 @@ export class AppWindow {
    * Asks the application to end, as a logout or a `kill` would, or as a terminal does: to its whole process group,
    * the page's process among them. Waits for it to end.
    */
-  async terminate(signal: NodeJS.Signals, reaching: "application" | "terminal"): Promise<void> {
+  terminate(signal: NodeJS.Signals, reaching: "application" | "terminal"): Promise<void> {
+    return this.endBy((application) =>
+      process.kill(reaching === "terminal" ? -groupOf(application) : application, signal),
+    );
+  }
+
+  /** Runs what is to end the application, which gets its process, and waits for it to end. */
+  async endBy(cause: (application: number) => unknown): Promise<void> {
     const application = this.process();
-    process.kill(reaching === "terminal" ? -groupOf(application) : application, signal);
+    await cause(application);
     await waitFor("the application to end", () => !isRunning(application));
     await this.kill();
   }
