@@ -1,6 +1,7 @@
 import { Pause } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
 import { errorText } from "../../bridge/errors";
+import { translate } from "../../i18n/translate";
 import { attachEmbeddedEngine, type VideoEpisode } from "./embeddedEngine";
 import { VideoStill } from "./VideoStill";
 import type { VideoSource } from "./videoSource";
@@ -21,6 +22,7 @@ export function EmbeddedPlayer({ episode, source }: { episode: VideoEpisode; sou
         closeEngine = attachEmbeddedEngine(api, host.current, episode, {
           onState: setState,
           onError: (code) => source.embeddedPlayerFailed(code),
+          onNeverReady: () => source.switchToDirect(translate("无法加载 YouTube 播放器，请检查网络或代理")),
         });
       },
       (error) => {

@@ -38,7 +38,8 @@ test("the embedded player's position is followed while it plays, and not read at
   const episode = anEpisode({ videoId: "abcdefghijk" }) as VideoEpisode;
   appStore.setState({ current: episode });
   const { player, api } = fakePlayer();
-  const close = attachEmbeddedEngine(api, document.createElement("div"), episode, { onState() {}, onError() {} });
+  const observer = { onState() {}, onError() {}, onNeverReady: vi.fn() };
+  const close = attachEmbeddedEngine(api, document.createElement("div"), episode, observer);
   player.events?.onReady();
   const changeTo = (data: number) => player.events?.onStateChange({ data });
 
@@ -58,5 +59,18 @@ test("the embedded player's position is followed while it plays, and not read at
   player.position = 4;
   vi.advanceTimersByTime(1000);
   expect(appStore.getState().time).toBe(4);
+  close();
+  expect(observer.onNeverReady).not.toHaveBeenCalled();
+});
+
+test("an embedded player whose frame never gets ready is given up, once", () => {
+  vi.useFakeTimers();
+  const episode = anEpisode({ videoId: "abcdefghijk" }) as VideoEpisode;
+  const observer = { onState() {}, onError() {}, onNeverReady: vi.fn() };
+  const close = attachEmbeddedEngine(fakePlayer().api, document.createElement("div"), episode, observer);
+  vi.advanceTimersByTime(11_000);
+  expect(observer.onNeverReady).not.toHaveBeenCalled();
+  vi.advanceTimersByTime(60_000);
+  expect(observer.onNeverReady).toHaveBeenCalledOnce();
   close();
 });

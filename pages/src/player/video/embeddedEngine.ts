@@ -13,9 +13,13 @@ export const isVideo = (episode: Episode): episode is VideoEpisode => Boolean(ep
 interface Observer {
   onState(state: number): void;
   onError(code: number): void;
+  /** The player's frame did not load in time, so it would never take an order. */
+  onNeverReady(): void;
 }
 
 const progressIntervalMs = 250;
+/** A frame that cannot load tells nothing, neither readiness nor an error. */
+const readyTimeLimitMs = 12_000;
 
 /** The page draws its own controls and subtitles. */
 const bareLook = {
@@ -42,6 +46,8 @@ export function attachEmbeddedEngine(
   // Before it has played, the player reports 0 wherever it is going to start.
   let started = false;
 
+  const readyTimeLimit = setTimeout(observer.onNeverReady, readyTimeLimitMs);
+  cleanUps.push(() => clearTimeout(readyTimeLimit));
   const player = new api.Player(host.appendChild(document.createElement("div")), {
     videoId: episode.videoId,
     playerVars: { ...bareLook, start: position > 5 ? Math.floor(position) : 0, origin: location.origin },
@@ -60,6 +66,7 @@ export function attachEmbeddedEngine(
   }
 
   function onReady() {
+    clearTimeout(readyTimeLimit);
     hideCaptions();
     player.setPlaybackRate(currentSettings().playbackRate);
     reportState(episode.id, { length: knownDuration(player.getDuration()) ?? episode.duration ?? 0 });
