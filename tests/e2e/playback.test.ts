@@ -279,7 +279,7 @@ test("a streamed video skipped past its end ends too, and the queue goes on", as
   });
   await prepareLibrary(home, outside, [feed]);
   const app = await openWindow();
-  await serveEmbeddedPlayer(app, outside, ["refused0000"]);
+  await serveEmbeddedPlayer(app, outside, { refused: ["refused0000"] });
   await app.click(".sidebar-show");
   await app.click(".show-header button", "播放全部");
   const length = await pastTheMiddle(app, ".docked video.video-picture");
@@ -304,7 +304,7 @@ test("a video plays embedded, floats, fills the screen, and falls back to the di
   });
   await prepareLibrary(home, outside, [feed]);
   const app = await openWindow();
-  await serveEmbeddedPlayer(app, outside, ["refused0000"]);
+  await serveEmbeddedPlayer(app, outside, { refused: ["refused0000"] });
 
   await app.click(".episode-card-body", "Allowed");
   await app.click(".ep-play");
@@ -339,4 +339,22 @@ test("a video plays embedded, floats, fills the screen, and falls back to the di
   await app.click(".ep-medium label", "仅音频");
   await app.click(".audio-cover");
   expect((await playing(app, "audio", 0)).currentTime).toBeGreaterThan(28);
+});
+
+test("a video whose embedded player never gets ready plays in the direct player", async ({
+  home,
+  outside,
+  openWindow,
+}) => {
+  serveVideo(home, outside);
+  const feed = servePodcast(outside, {
+    title: "Television",
+    episodes: [{ title: "Silent", videoId: "silent00000", seconds: 60 }],
+  });
+  await prepareLibrary(home, outside, [feed]);
+  const app = await openWindow();
+  await serveEmbeddedPlayer(app, outside, { silent: ["silent00000"] });
+  await app.click(".episode-card-body", "Silent");
+  await app.click(".ep-play");
+  await playing(app, ".docked video.video-picture", 0.2);
 });

@@ -21,11 +21,16 @@ export function serveVideo(home: Home, outside: StandIn): void {
 }
 
 /**
- * Plays the embedded player with the video of `serveVideo`; for the `refused` ids it reports that embedding is not
- * allowed. The page asks for the script over https, which no stand-in can answer, so its request is turned aside.
+ * Plays the embedded player with the video of `serveVideo`. For the `refused` ids it reports that embedding is not
+ * allowed; for the `silent` ones it tells nothing at all, as a frame that cannot load. The page asks for the script
+ * over https, which no stand-in can answer, so its request is turned aside.
  */
-export async function serveEmbeddedPlayer(app: AppWindow, outside: StandIn, refused: string[] = []): Promise<void> {
-  const given = JSON.stringify([outside.address("/video/video.mp4"), refused]);
+export async function serveEmbeddedPlayer(
+  app: AppWindow,
+  outside: StandIn,
+  { refused = [], silent = [] }: { refused?: string[]; silent?: string[] } = {},
+): Promise<void> {
+  const given = JSON.stringify([outside.address("/video/video.mp4"), refused, silent]);
   outside.serve(
     "/iframe_api",
     `{ const __name = (value) => value; (${playerScript})(...${given}) }`,
@@ -41,7 +46,7 @@ export async function serveEmbeddedPlayer(app: AppWindow, outside: StandIn, refu
 }
 
 /** Runs in the page. */
-function playerScript(source: string, refused: string[]) {
+function playerScript(source: string, refused: string[], silent: string[]) {
   function Player(replaced: HTMLElement, { videoId, playerVars, events }: PlayerOptions) {
     const video = document.createElement("video");
     video.className = "embedded";
@@ -54,7 +59,7 @@ function playerScript(source: string, refused: string[]) {
     for (const [event, data] of Object.entries({ ended: 0, playing: 1, pause: 2 }))
       video.addEventListener(event, () => events.onStateChange({ data }));
     if (refused.includes(videoId)) setTimeout(events.onError, 0, { data: 150 });
-    else video.src = source;
+    else if (!silent.includes(videoId)) video.src = source;
     const set = (values: Partial<HTMLVideoElement>) => Object.assign(video, values);
     return {
       playVideo: () => video.play(),
