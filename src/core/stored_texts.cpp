@@ -3,6 +3,7 @@
 #include "base/attempt.h"
 #include "base/digest.h"
 #include "base/error.h"
+#include "base/json.h"
 #include "base/random.h"
 
 namespace vorlane {
@@ -18,6 +19,11 @@ void put_setting(Database& db, std::string_view key, std::string_view value) {
 std::optional<std::string> get_setting_as_stored(Database& db, std::string_view key) {
   const auto read = [](const Row& row) { return row.get<StoredBytes>(0).bytes; };
   return db.prepare("SELECT value FROM settings WHERE key=?1").first(read, key);
+}
+
+std::optional<Json> get_json_setting(Database& db, std::string_view key) {
+  // Bytes that are not a valid text are no JSON either.
+  return try_parse_json(get_setting_as_stored(db, key).value_or(""));
 }
 
 void remove_setting(Database& db, std::string_view key, std::string_view stored) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/json_fwd.h"
 #include "core/database.h"
 
 // The three tables of keyed texts: settings rows, blobs and the translation cache. A missing row is none.
@@ -17,6 +18,8 @@ std::optional<std::string> get_setting(Database& db, std::string_view key);
 void put_setting(Database& db, std::string_view key, std::string_view value);
 /// The row's bytes, also when they are not a valid text.
 std::optional<std::string> get_setting_as_stored(Database& db, std::string_view key);
+/// A row of JSON that the program wrote for itself and can do without: none when it is missing or damaged.
+std::optional<Json> get_json_setting(Database& db, std::string_view key);
 /// Leaves a row that another writer has replaced since `stored` was read.
 void remove_setting(Database& db, std::string_view key, std::string_view stored);
 
