@@ -53,14 +53,16 @@ std::string tr_cache_key(std::string_view target_language, std::string_view sour
 }
 
 std::optional<std::string> get_tr_cache(Database& db, std::string_view key) {
-  return get_tr_cache(db, std::vector{std::string(key)}).front();
+  return db.prepare("SELECT value FROM tr_cache WHERE key=?1").value<std::string>(key);
 }
 
 std::vector<std::optional<std::string>> get_tr_cache(Database& db, const std::vector<std::string>& keys) {
   Statement lookup = db.prepare("SELECT value FROM tr_cache WHERE key=?1");
   std::vector<std::optional<std::string>> values;
   values.reserve(keys.size());
-  for (const std::string& key : keys) values.push_back(lookup.value<std::string>(key));
+  for (const std::string& key : keys) {
+    values.push_back(attempt([&] { return lookup.value<std::string>(key); }).value_or(std::nullopt));
+  }
   return values;
 }
 

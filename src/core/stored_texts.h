@@ -34,7 +34,7 @@ void put_blob(Database& db, std::string_view owner, std::string_view kind, std::
 inline constexpr std::string_view simplified_chinese = "zh-CN";
 std::string tr_cache_key(std::string_view target_language, std::string_view source_text);
 std::optional<std::string> get_tr_cache(Database& db, std::string_view key);
-/// The same for thousands of keys.
+/// The same for thousands of keys, where a value that cannot be read is missing alone.
 std::vector<std::optional<std::string>> get_tr_cache(Database& db, const std::vector<std::string>& keys);
 void put_tr_cache(Database& db, std::string_view key, std::string_view value);
 
