@@ -46,7 +46,8 @@ std::string_view Row::bytes(int column) const {
 
 void Row::throw_wrong_type(int column) const {
   const char* const name = sqlite3_column_name(statement_, column);
-  throw Error("column {} ({}) holds a value of the wrong type", column, name != nullptr ? name : "out of range");
+  // Only a damaged file, or another program, stores such a value.
+  throw Error("节目库里有一条记录已损坏，读不出来（{}）", name != nullptr ? name : std::to_string(column));
 }
 
 Statement::Statement(sqlite3* connection, std::string_view sql) {

@@ -44,7 +44,7 @@ TEST(Database, ReadsAnEpisodeStrictly) {
       R"("deep":false})");
   EXPECT_EQ(error_of([&] { require_episode(db, "other"); }), "节目不存在");
   db.run_batch("UPDATE episodes SET published=1.5");
-  EXPECT_THAT(error_of([&] { read_episode_row(db, "e"); }), HasSubstr("published"));
+  EXPECT_EQ(error_of([&] { read_episode_row(db, "e"); }), "节目库里有一条记录已损坏，读不出来（published）");
 }
 
 TEST(Database, SaysPlainlyThatTheDiskIsFullAndKeepsWhatIsStored) {
@@ -74,7 +74,7 @@ TEST(Segments, AreReadInBothStoredFormsAndNoOther) {
        {"{}", "1", "[1]", "[] x", "[[0, 1]]", R"([[0, 1, "a", 2]])", R"([[0, "1", "a"]])", R"([[0, 1, ["a"]]])",
         R"([{"start": 0, "end": 1}])", R"([{"start": 0, "end": 1, "text": null}])",
         R"([{"start": 0, "start": 0, "end": 1, "text": "a"}])"}) {
-    EXPECT_THROW(parse_segments(text), Error) << text;
+    EXPECT_EQ(error_of([&] { parse_segments(text); }), "这份字幕已损坏，读不出来") << text;
   }
 }
 
