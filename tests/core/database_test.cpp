@@ -57,6 +57,21 @@ TEST(Database, SaysPlainlyThatTheDiskIsFullAndKeepsWhatIsStored) {
   EXPECT_EQ(fetch_blob(db, "owner", "kind"), "kept");
 }
 
+TEST(Database, ADamagedFileIsNamedAndLeftAsItIs) {
+  const TempFolder folder;
+  const Path file = database_file(folder.path());
+  {
+    Database db = open_database(folder.path());
+    put_blob(db, "owner", "kind", std::string(1 << 16, 'x'));
+  }
+  const std::string whole = platform::read_file(file).value();
+  for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string(whole.size(), 'x')}) {
+    platform::replace_file(file, damaged);
+    EXPECT_EQ(error_of([&] { open_database(folder.path()); }), "节目库文件已损坏，读不出来：" + file.native());
+    EXPECT_EQ(platform::read_file(file), damaged);
+  }
+}
+
 TEST(Database, TheInstallIdIsMadeOnceAndNeverFails) {
   const TempFolder folder;
   Database db = open_database(folder.path());
