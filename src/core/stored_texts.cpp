@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/json.h"
 #include "base/random.h"
+#include "base/utf8.h"
 
 namespace vorlane {
 
@@ -41,7 +42,9 @@ std::string install_id(Database& db) {
 }
 
 std::optional<std::string> fetch_blob(Database& db, std::string_view owner, std::string_view kind) {
-  return db.prepare("SELECT data FROM blobs WHERE episode_id=?1 AND kind=?2").value<std::string>(owner, kind);
+  // A page that could not read a conversation would save the next question over it.
+  const auto read = [](const Row& row) { return to_valid_utf8(row.get<StoredBytes>(0).bytes); };
+  return db.prepare("SELECT data FROM blobs WHERE episode_id=?1 AND kind=?2").first(read, owner, kind);
 }
 
 void put_blob(Database& db, std::string_view owner, std::string_view kind, std::string_view data) {

@@ -26,7 +26,7 @@ void remove_setting(Database& db, std::string_view key, std::string_view stored)
 /// A random id of this installation, made on first use. Never fails.
 std::string install_id(Database& db);
 
-/// The owner is an episode, a show or a name of the page's own.
+/// The owner is an episode, a show or a name of the page's own. Damaged bytes read as U+FFFD, and the rest is kept.
 std::optional<std::string> fetch_blob(Database& db, std::string_view owner, std::string_view kind);
 void put_blob(Database& db, std::string_view owner, std::string_view kind, std::string_view data);
 
