@@ -13,8 +13,15 @@ bool is_disk_full(sqlite3* connection) {
   return primary == SQLITE_FULL || (primary == SQLITE_IOERR && sqlite3_system_errno(connection) == ENOSPC);
 }
 
+bool is_damaged(sqlite3* connection) {
+  const int primary = sqlite3_errcode(connection) & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 [[noreturn]] void throw_last_error(sqlite3* connection) {
   if (is_disk_full(connection)) throw DiskFull();
+  // The listener needs to know which file, to restore it from a backup or to move it aside.
+  if (is_damaged(connection)) throw Error("节目库文件已损坏，读不出来：{}", sqlite3_db_filename(connection, "main"));
   throw Error(sqlite3_errmsg(connection));
 }
 
@@ -46,7 +53,8 @@ std::string_view Row::bytes(int column) const {
 
 void Row::throw_wrong_type(int column) const {
   const char* const name = sqlite3_column_name(statement_, column);
-  throw Error("column {} ({}) holds a value of the wrong type", column, name != nullptr ? name : "out of range");
+  // Only a damaged file, or another program, stores such a value.
+  throw Error("节目库里有一条记录已损坏，读不出来（{}）", name != nullptr ? name : std::to_string(column));
 }
 
 Statement::Statement(sqlite3* connection, std::string_view sql) {

@@ -3,7 +3,9 @@
 #include "base/attempt.h"
 #include "base/digest.h"
 #include "base/error.h"
+#include "base/json.h"
 #include "base/random.h"
+#include "base/utf8.h"
 
 namespace vorlane {
 
@@ -18,6 +20,11 @@ void put_setting(Database& db, std::string_view key, std::string_view value) {
 std::optional<std::string> get_setting_as_stored(Database& db, std::string_view key) {
   const auto read = [](const Row& row) { return row.get<StoredBytes>(0).bytes; };
   return db.prepare("SELECT value FROM settings WHERE key=?1").first(read, key);
+}
+
+std::optional<Json> get_json_setting(Database& db, std::string_view key) {
+  // Bytes that are not a valid text are no JSON either.
+  return try_parse_json(get_setting_as_stored(db, key).value_or(""));
 }
 
 void remove_setting(Database& db, std::string_view key, std::string_view stored) {
@@ -35,7 +42,9 @@ std::string install_id(Database& db) {
 }
 
 std::optional<std::string> fetch_blob(Database& db, std::string_view owner, std::string_view kind) {
-  return db.prepare("SELECT data FROM blobs WHERE episode_id=?1 AND kind=?2").value<std::string>(owner, kind);
+  // A page that could not read a conversation would save the next question over it.
+  const auto read = [](const Row& row) { return to_valid_utf8(row.get<StoredBytes>(0).bytes); };
+  return db.prepare("SELECT data FROM blobs WHERE episode_id=?1 AND kind=?2").first(read, owner, kind);
 }
 
 void put_blob(Database& db, std::string_view owner, std::string_view kind, std::string_view data) {
@@ -47,14 +56,16 @@ std::string tr_cache_key(std::string_view target_language, std::string_view sour
 }
 
 std::optional<std::string> get_tr_cache(Database& db, std::string_view key) {
-  return get_tr_cache(db, std::vector{std::string(key)}).front();
+  return db.prepare("SELECT value FROM tr_cache WHERE key=?1").value<std::string>(key);
 }
 
 std::vector<std::optional<std::string>> get_tr_cache(Database& db, const std::vector<std::string>& keys) {
   Statement lookup = db.prepare("SELECT value FROM tr_cache WHERE key=?1");
   std::vector<std::optional<std::string>> values;
   values.reserve(keys.size());
-  for (const std::string& key : keys) values.push_back(lookup.value<std::string>(key));
+  for (const std::string& key : keys) {
+    values.push_back(attempt([&] { return lookup.value<std::string>(key); }).value_or(std::nullopt));
+  }
   return values;
 }
 

@@ -100,7 +100,7 @@ void to_json(OrderedJson& json, const Transcript& transcript) {
 
 std::vector<Segment> parse_segments(std::string_view text) {
   SegmentReader reader;
-  if (!Json::sax_parse(text, &reader)) throw Error("invalid segments: expected an array of start, end and text");
+  if (!Json::sax_parse(text, &reader)) throw Error("这份字幕已损坏，读不出来");
   return reader.take_segments();
 }
 

@@ -25,8 +25,9 @@ PlayerAnswer ask(const net::Network& network, net::Request request) {
 }  // namespace
 
 YoutubePlayer::YoutubePlayer(AppState& app) : network_(app.network) {
-  const auto stored = get_setting(*app.db.lock(), remote_config_row);
-  if (const auto configuration = try_parse_json(stored.value_or(""))) apply_youtube_clients(*configuration);
+  if (const auto configuration = get_json_setting(*app.db.lock(), remote_config_row)) {
+    apply_youtube_clients(*configuration);
+  }
 }
 
 void YoutubePlayer::apply_youtube_clients(const Json& configuration) {

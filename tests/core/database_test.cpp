@@ -44,7 +44,7 @@ TEST(Database, ReadsAnEpisodeStrictly) {
       R"("deep":false})");
   EXPECT_EQ(error_of([&] { require_episode(db, "other"); }), "节目不存在");
   db.run_batch("UPDATE episodes SET published=1.5");
-  EXPECT_THAT(error_of([&] { read_episode_row(db, "e"); }), HasSubstr("published"));
+  EXPECT_EQ(error_of([&] { read_episode_row(db, "e"); }), "节目库里有一条记录已损坏，读不出来（published）");
 }
 
 TEST(Database, SaysPlainlyThatTheDiskIsFullAndKeepsWhatIsStored) {
@@ -55,6 +55,21 @@ TEST(Database, SaysPlainlyThatTheDiskIsFullAndKeepsWhatIsStored) {
   EXPECT_EQ(error_of([&] { put_blob(db, "owner", "kind", std::string(1 << 16, 'x')); }),
             "磁盘已满，请腾出一些空间后再试");
   EXPECT_EQ(fetch_blob(db, "owner", "kind"), "kept");
+}
+
+TEST(Database, ADamagedFileIsNamedAndLeftAsItIs) {
+  const TempFolder folder;
+  const Path file = database_file(folder.path());
+  {
+    Database db = open_database(folder.path());
+    put_blob(db, "owner", "kind", std::string(1 << 16, 'x'));
+  }
+  const std::string whole = platform::read_file(file).value();
+  for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string(whole.size(), 'x')}) {
+    platform::replace_file(file, damaged);
+    EXPECT_EQ(error_of([&] { open_database(folder.path()); }), "节目库文件已损坏，读不出来：" + file.native());
+    EXPECT_EQ(platform::read_file(file), damaged);
+  }
 }
 
 TEST(Database, TheInstallIdIsMadeOnceAndNeverFails) {
@@ -74,7 +89,7 @@ TEST(Segments, AreReadInBothStoredFormsAndNoOther) {
        {"{}", "1", "[1]", "[] x", "[[0, 1]]", R"([[0, 1, "a", 2]])", R"([[0, "1", "a"]])", R"([[0, 1, ["a"]]])",
         R"([{"start": 0, "end": 1}])", R"([{"start": 0, "end": 1, "text": null}])",
         R"([{"start": 0, "start": 0, "end": 1, "text": "a"}])"}) {
-    EXPECT_THROW(parse_segments(text), Error) << text;
+    EXPECT_EQ(error_of([&] { parse_segments(text); }), "这份字幕已损坏，读不出来") << text;
   }
 }
 

@@ -66,6 +66,16 @@ TEST_F(Settings, AnEmptyBlobIsNotAMissingOne) {
   EXPECT_EQ(call("get_blob", key), "");
 }
 
+TEST_F(Settings, ABlobThatIsNotAValidTextIsReadAsFarAsItCanBe) {
+  const Json key = {{"episodeId", "e"}, {"kind", "chat"}};
+  for (const char* stored_as : {"TEXT", "BLOB"}) {
+    state().db.lock()->run_batch(
+        fmt::format("INSERT OR REPLACE INTO blobs VALUES('e', 'chat', CAST(X'5B2261FF225D' AS {}))", stored_as)
+            .c_str());
+    EXPECT_EQ(call("get_blob", key), "[\"a\uFFFD\"]") << stored_as;
+  }
+}
+
 TEST_F(Settings, KeysAreTrimmedAndABlankOneDeletes) {
   call("set_api_key", {{"provider", "openai"}, {"key", "\u3000sk-1 \n"}});
   EXPECT_EQ(get_api_key(state(), "openai"), "sk-1");

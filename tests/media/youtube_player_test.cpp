@@ -65,5 +65,11 @@ TEST_F(YoutubePlayer, TakesTheUsableProfilesOfTheStoredConfiguration) {
   EXPECT_EQ(client_of_request(0)["androidSdkVersion"], 35);
 }
 
+TEST_F(YoutubePlayer, DoesWithoutAStoredConfigurationThatIsDamaged) {
+  state().db.lock()->run_batch("INSERT INTO settings VALUES('remote-config', X'7BFF')");
+  quit();
+  EXPECT_EQ(error_of([&] { ask(); }), "YouTube 404");
+}
+
 }  // namespace
 }  // namespace vorlane::test

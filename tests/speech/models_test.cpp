@@ -102,6 +102,12 @@ TEST_F(Models, AnotherProgramsFileIsUsedInPlaceAndNeverDeleted) {
   EXPECT_EQ(installed().size(), 2U);
 }
 
+TEST_F(Models, ADamagedListOfSetAsideFilesSetsNoneAside) {
+  home.write(".cache/Buzz/models/ggml-tiny.bin", tone_model);
+  state().db.lock()->run_batch("INSERT INTO settings VALUES('asr-dismissed', X'5BFF')");
+  EXPECT_EQ(installed().size(), 1U);
+}
+
 }  // namespace
 
 }  // namespace vorlane::test

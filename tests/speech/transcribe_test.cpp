@@ -44,17 +44,21 @@ TEST_F(Transcribe, TheWorkerCountsOnAcrossItsOwnChunks) {
 TEST_F(Transcribe, TheWorkerReportsItsOwnFailuresAsALine) {
   const std::string wav = write_audio(home.path() / "a.wav", low_tone, 1, {"-ar", "16000", "-ac", "1"});
   const std::string broken_model = home.write("model.bin", "no model");
+  const std::string cut_model = home.write("cut.bin", platform::read_file(TONE_MODEL)->substr(0, 1000));
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"--asr-worker"}, "参数错误"},
       {{"--asr-worker", wav, TONE_MODEL, "auto", "", "more"}, "参数错误"},
       {{"--asr-worker", TONE_MODEL, TONE_MODEL, "auto", ""}, "不是 16 kHz 单声道的 WAV 文件"},
       {{"--asr-worker", wav, broken_model, "auto", ""}, "无法加载识别模型，请删除后重新下载"},
+      {{"--asr-worker", wav, cut_model, "auto", ""}, "无法加载识别模型，请删除后重新下载"},
       {{"--asr-worker", wav, TONE_MODEL, "elvish", ""}, "不支持这种语言：elvish"},
   };
   for (const auto& [words, message] : cases) {
     const auto result = platform::run_process({PRODUCT, words, home.environment()});
     EXPECT_EQ(result.exit_code, 1);
-    EXPECT_EQ(parse_json(result.output), (Json{{"type", "error"}, {"message", message}}));
+    // A cut model may have begun to report progress.
+    const std::string last_line = result.output.substr(result.output.rfind('\n', result.output.size() - 2) + 1);
+    EXPECT_EQ(parse_json(last_line), (Json{{"type", "error"}, {"message", message}}));
   }
 }
 

@@ -55,6 +55,14 @@ TEST_F(Translation, EachTextIsSentOnceForEachTarget) {
   EXPECT_THAT(sent_to(public_route), ElementsAre("a&b\ntwo lines", "new", "new"));
 }
 
+TEST_F(Translation, ACachedTranslationThatCannotBeReadCostsOnlyItself) {
+  outside.on(public_route, translate_lines);
+  translate({"one", "two", "three"});
+  state().db.lock()->run_batch("UPDATE tr_cache SET value=X'FF' WHERE value='译two'");
+  EXPECT_THAT(translate({"one", "two", "three"}), ElementsAre("译one", "译two", "译three"));
+  EXPECT_THAT(sent_to(public_route), ElementsAre("one\ntwo\nthree", "two"));
+}
+
 TEST_F(Translation, TextsAreSentAloneWhenTheLinesDoNotMatch) {
   outside.serve(public_route, R"([[["一\n二 "]]])");
   EXPECT_THAT(translate({"a", "b", "c"}), ElementsAre("一\n二", "一\n二", "一\n二"));

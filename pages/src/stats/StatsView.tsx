@@ -16,11 +16,16 @@ import { historyOf } from "./history";
 import { Lead } from "./Lead";
 import { ListeningClock } from "./ListeningClock";
 import { Portrait } from "./Portrait";
+import { isLogged } from "./rows";
 import { type Period, periods } from "./wording";
 import "./StatsView.css";
 import "./charts.css";
 
-const fetchRows = () => api.listeningStats(addDays(dayOf(new Date()), -periods.all.days)).catch(() => []);
+const fetchRows = () =>
+  api
+    .listeningStats(addDays(dayOf(new Date()), -periods.all.days))
+    .then((rows) => rows.filter(isLogged))
+    .catch(() => []);
 
 export default function StatsView() {
   const rows = useAnswer(fetchRows);

@@ -5,6 +5,7 @@ import { addDays, dateOf } from "./days";
 import { factsOf } from "./facts";
 import { figuresOf } from "./figures";
 import { historyOf } from "./history";
+import { isLogged } from "./rows";
 import { topicsOf } from "./topics";
 import { durationText, equivalentOf, personaOf } from "./wording";
 
@@ -32,6 +33,11 @@ const row = (daysAgo: number, seconds: number, details: Partial<ListenRow> = {})
 const weekOf = (rows: ListenRow[]) => figuresOf(rows, historyOf(rows, today), 7);
 
 const facts = (rows: ListenRow[]) => factsOf(weekOf(rows), historyOf(rows, today)).map(({ figure }) => figure);
+
+test("rows that the log cannot have written are left out, so that they hide none of the true ones", () => {
+  const rows = [row(0, 500), row(0, -1e300), row(0, 1e300), row(0, 5, { hour: 24 }), row(0, 5, { day: "x" })];
+  expect(weekOf(rows.filter(isLogged)).seconds).toBe(500);
+});
 
 test("a period counts its own days, and ranks shows beside single episodes", () => {
   const figures = weekOf([

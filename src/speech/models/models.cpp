@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view dismissed_row = "asr-dismissed";
 
 Json::array_t dismissed_files(Database& db) {
-  return elements_at(try_parse_json(get_setting(db, dismissed_row).value_or("")).value_or(Json()));
+  return elements_at(get_json_setting(db, dismissed_row).value_or(Json()));
 }
 
 AsrModelInfo describe(const AsrModel& model, const Path& models_folder) {

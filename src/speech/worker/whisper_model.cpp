@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "base/text.h"
 #include "platform/processor.h"
 
 namespace vorlane::speech {
 namespace {
+
+constexpr const char* unusable_model_text = "无法加载识别模型，请删除后重新下载";
 
 /// Beyond this, more threads only wait for the memory and for each other.
 constexpr int most_threads = 8;
@@ -54,7 +57,7 @@ WhisperModel::WhisperModel(const Path& file) {
   whisper_context_params options = whisper_context_default_params();
   options.use_gpu = false;
   context_.reset(whisper_init_from_file_with_params(file.c_str(), options));
-  if (!context_) throw Error("无法加载识别模型，请删除后重新下载");
+  if (!context_) throw Error(unusable_model_text);
 }
 
 std::string WhisperModel::recognise(const WavReader& audio, Chunk chunk, const Run& run) {
@@ -78,7 +81,13 @@ std::string WhisperModel::recognise(const WavReader& audio, Chunk chunk, const R
   options.progress_callback_user_data = &listener;
 
   const std::vector<float> levels = levels_of(audio.samples(chunk));
-  const int status = whisper_full(context_.get(), options, levels.data(), static_cast<int>(levels.size()));
+  int status = 0;
+  try {
+    status = whisper_full(context_.get(), options, levels.data(), static_cast<int>(levels.size()));
+  } catch (const std::out_of_range&) {
+    // The library loads a file cut short within its vocabulary, and then looks up tokens that it lacks.
+    throw Error(unusable_model_text);
+  }
   if (status != 0) throw Error("识别失败（{}）", status);
   return whisper_lang_str(whisper_full_lang_id(context_.get()));
 }
