@@ -132,8 +132,9 @@ Descriptor create_file(const Path& path) {
 bool write_new_file(const Path& path, std::string_view bytes) {
   std::error_code ignored;
   if (filesystem::exists(filesystem::symlink_status(path, ignored))) return false;
-  // A process killed while it writes leaves only the working file, never a part under the name.
-  PendingFile file(fmt::format("{}.{}.part", path.native(), random_token()));
+  // A process killed while it writes leaves only the working file, never a part under the name. That is hidden, and
+  // short, as the name may be as long as a name can be.
+  PendingFile file(path.parent_path() / fmt::format(".{}.part", random_token()));
   file.write(bytes);
   return file.commit_unless_taken(path);
 }

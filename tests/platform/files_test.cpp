@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <functional>
 
@@ -41,6 +42,7 @@ TEST(Files, ANewFileThatAKillCutsShortNeverHasItsName) {
   EXPECT_TRUE(platform::write_new_file(file, "whole"));
   EXPECT_FALSE(platform::write_new_file(file, "again"));
   EXPECT_EQ(platform::read_file(file), "whole");
+  EXPECT_TRUE(platform::write_new_file(folder.path() / std::string(NAME_MAX, 'n'), ""));
 }
 
 }  // namespace vorlane::test
