@@ -40,8 +40,10 @@ ShowPage preview_show(AppState& app, const media::YoutubePlayer& player, const s
   upsert_episodes(*db, feed->episodes);
   const int64_t now = unix_milliseconds();
   attempt([&] {
+    Transaction transaction(*db);
     put_blob(*db, show.id, show_blob, json_text(show));
     put_blob(*db, show.id, time_blob, std::to_string(now));
+    transaction.commit();
   });
   return {show, query_episodes(*db, show.id, most_items), now};
 }

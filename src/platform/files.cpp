@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "base/error.h"
+#include "base/random.h"
 
 namespace vorlane::platform {
 
@@ -128,17 +130,13 @@ Descriptor create_file(const Path& path) {
 }
 
 bool write_new_file(const Path& path, std::string_view bytes) {
-  const int number = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (number < 0 && errno == EEXIST) return false;
-  const Descriptor file(number);
-  try {
-    file.write_all(bytes);
-    if (fdatasync(file.get()) != 0) throw SystemError();
-  } catch (const Error&) {
-    remove_quietly(path);
-    throw;
-  }
-  return true;
+  std::error_code ignored;
+  if (filesystem::exists(filesystem::symlink_status(path, ignored))) return false;
+  // A process killed while it writes leaves only the working file, never a part under the name. That is hidden, and
+  // short, as the name may be as long as a name can be.
+  PendingFile file(path.parent_path() / fmt::format(".{}.part", random_token()));
+  file.write(bytes);
+  return file.commit_unless_taken(path);
 }
 
 void replace_file(const Path& path, std::string_view bytes) {
@@ -165,10 +163,24 @@ PendingFile::~PendingFile() {
 }
 
 void PendingFile::commit(const Path& final_path) {
-  if (fdatasync(descriptor_.get()) != 0) throw SystemError();
-  descriptor_ = {};  // A program cannot be started while it is open for writing.
+  flush();
   rename_path(path_, final_path);
   committed_ = true;
+}
+
+bool PendingFile::commit_unless_taken(const Path& final_path) {
+  flush();
+  if (renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, final_path.c_str(), RENAME_NOREPLACE) != 0) {
+    if (errno == EEXIST) return false;
+    throw SystemError();
+  }
+  committed_ = true;
+  return true;
+}
+
+void PendingFile::flush() {
+  if (fdatasync(descriptor_.get()) != 0) throw SystemError();
+  descriptor_ = {};  // A program cannot be started while it is open for writing.
 }
 
 FolderLock::FolderLock(const Path& folder) : folder_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {

@@ -58,7 +58,7 @@ std::optional<std::string> read_file(const Path& path);
 
 /// Opens an empty file for writing, in place of any of that name.
 Descriptor create_file(const Path& path);
-/// False when the name is taken. A file that could not be written whole, onto the disk, is removed.
+/// False when the name is taken. It gets the name only once it is whole, on the disk.
 bool write_new_file(const Path& path, std::string_view bytes);
 /// Readers see the old content or the new, never a part. Writers of one path must take turns.
 void replace_file(const Path& path, std::string_view bytes);
@@ -78,8 +78,12 @@ class PendingFile {
   void write(std::string_view bytes) { descriptor_.write_all(bytes); }
   /// Flushes to the disk, then replaces whatever has the final name.
   void commit(const Path& final_path);
+  /// The same, but false, and the file stays uncommitted, when the final name is taken.
+  bool commit_unless_taken(const Path& final_path);
 
  private:
+  void flush();
+
   Path path_;
   Descriptor descriptor_;
   bool committed_ = false;

@@ -149,6 +149,12 @@ TEST_F(Subscribing, APreviewIsKeptWithoutSubscribing) {
     plant_blob(id, "show-json", damaged);
     EXPECT_EQ(cached(), nullptr) << damaged;
   }
+
+  run_sql(
+      "CREATE TRIGGER full BEFORE INSERT ON blobs WHEN new.kind='fetched-at' BEGIN SELECT RAISE(ABORT, 'full'); END");
+  outside.serve("/feed", rss("<title>Renamed</title>" + item("a")));
+  EXPECT_EQ(call("preview_show", {{"input", feed_url}})["show"]["title"], "Renamed");
+  EXPECT_EQ(cached(), nullptr) << "a show is kept only with the time of its own preview";
 }
 
 TEST_F(Subscribing, SearchesTheDirectory) {

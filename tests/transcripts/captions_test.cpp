@@ -107,6 +107,14 @@ TEST_F(Captions, TheUserCanPickAnotherTrack) {
   EXPECT_EQ(blob("zh"), std::nullopt);
 }
 
+TEST_F(Captions, APickedTrackIsStoredWithTheNoteOfTheChoiceOrNotAtAll) {
+  offer("en* zh-Hans");
+  call("fetch_official_transcript", episode_e);
+  sql("CREATE TRIGGER full BEFORE INSERT ON blobs WHEN new.kind='track-picked' BEGIN SELECT RAISE(ABORT, 'full'); END");
+  EXPECT_EQ(rejection("use_youtube_track", track("zh-Hans", false)), "full");
+  EXPECT_EQ(stored()["language"], "en");
+}
+
 TEST_F(Captions, AMissingOrEmptyTrackLeavesTheStoredTranscript) {
   save("whisper");
   offer("");

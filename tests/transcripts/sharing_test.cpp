@@ -232,6 +232,12 @@ TEST_F(Sharing, ASharedGuideIsStoredAsItCame) {
   EXPECT_EQ(call("shared_guide", episode_e), "\n导读");
   EXPECT_EQ(blob("summary"), "\n导读");
   EXPECT_EQ(blob("summary-from"), "shared");
+
+  // Nor is a guide kept apart from that mark.
+  sql("CREATE TRIGGER full BEFORE INSERT ON blobs WHEN new.kind='summary-from' BEGIN SELECT RAISE(ABORT, 'full'); END");
+  outside.serve(guides_route, R"({"text":"另一篇"})");
+  EXPECT_EQ(call("shared_guide", episode_e), "另一篇");
+  EXPECT_EQ(blob("summary"), "\n导读");
 }
 
 }  // namespace

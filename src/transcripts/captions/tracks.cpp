@@ -4,7 +4,6 @@
 
 #include "base/attempt.h"
 #include "base/json.h"
-#include "core/stored_texts.h"
 #include "net/retrying_get.h"
 #include "transcripts/captions/alignment.h"
 #include "transcripts/captions/timed_text.h"
@@ -45,7 +44,7 @@ void to_json(OrderedJson& json, const CaptionTrackInfo& track) {
 }
 
 std::optional<Transcript> import_caption_track(AppState& app, const Episode& episode, const media::PlayerInfo& video,
-                                               const media::CaptionTrack& track) {
+                                               const media::CaptionTrack& track, std::vector<DerivedBlob> notes) {
   Transcript transcript{
       .episode_id = episode.id,
       .source = track.automatic ? "youtube-auto" : "youtube",
@@ -53,7 +52,8 @@ std::optional<Transcript> import_caption_track(AppState& app, const Episode& epi
       .segments = merge_short_segments(download_speech(app, track)),
   };
   if (transcript.segments.empty()) return std::nullopt;
-  const auto blobs = chinese_blobs(app, video, transcript);
+  std::vector<DerivedBlob> blobs = chinese_blobs(app, video, transcript);
+  blobs.insert(blobs.end(), std::make_move_iterator(notes.begin()), std::make_move_iterator(notes.end()));
   save_transcript(*app.db.lock(), transcript, blobs);
   return transcript;
 }
@@ -77,9 +77,8 @@ Transcript use_youtube_track(AppState& app, const media::YoutubePlayer& player, 
   });
   if (track == video.caption_tracks.end()) throw Error("没有这个语言的字幕");
 
-  auto transcript = import_caption_track(app, episode, video, *track);
+  auto transcript = import_caption_track(app, episode, video, *track, {{"track-picked", "1"}});
   if (!transcript) throw Error("这条字幕是空的");
-  put_blob(*app.db.lock(), episode_id, "track-picked", "1");
   return std::move(*transcript);
 }
 

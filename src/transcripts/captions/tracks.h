@@ -8,6 +8,7 @@
 #include "core/episode.h"
 #include "core/transcript.h"
 #include "media/youtube_player.h"
+#include "transcripts/store.h"
 
 namespace vorlane::transcripts {
 
@@ -18,10 +19,10 @@ struct CaptionTrackInfo {
 
 void to_json(OrderedJson& json, const CaptionTrackInfo& track);
 
-/// Saves the track as the episode's transcript, and a Chinese track of the same video as its translation.
-/// A track that holds no speech changes nothing.
+/// Saves the track as the episode's transcript, and a Chinese track of the same video as its translation, together
+/// with the notes. A track that holds no speech changes nothing.
 std::optional<Transcript> import_caption_track(AppState& app, const Episode& episode, const media::PlayerInfo& video,
-                                               const media::CaptionTrack& track);
+                                               const media::CaptionTrack& track, std::vector<DerivedBlob> notes = {});
 
 std::vector<CaptionTrackInfo> youtube_tracks(AppState& app, const media::YoutubePlayer& player,
                                              const std::string& episode_id);

@@ -37,10 +37,14 @@ std::optional<std::string> shared_guide(AppState& app, const std::string& episod
   });
   if (!guide || trim(*guide).empty()) return std::nullopt;
 
-  // The guide can be read even if it cannot be kept.
+  // The guide can be read even if it cannot be kept, but is never kept without the mark of where it came from.
   const auto db = app.db.lock();
-  attempt([&] { put_blob(*db, episode_id, "summary", *guide); });
-  attempt([&] { put_blob(*db, episode_id, "summary-from", "shared"); });
+  attempt([&] {
+    Transaction transaction(*db);
+    put_blob(*db, episode_id, "summary", *guide);
+    put_blob(*db, episode_id, "summary-from", "shared");
+    transaction.commit();
+  });
   return guide;
 }
 
