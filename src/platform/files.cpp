@@ -15,6 +15,16 @@ namespace vorlane::platform {
 
 namespace filesystem = std::filesystem;
 
+namespace {
+
+/// By anything, a link that leads nowhere included.
+bool is_taken(const Path& path) {
+  std::error_code ignored;
+  return filesystem::exists(filesystem::symlink_status(path, ignored));
+}
+
+}  // namespace
+
 bool is_file(const Path& path) {
   std::error_code ignored;
   return filesystem::is_regular_file(path, ignored);
@@ -130,8 +140,7 @@ Descriptor create_file(const Path& path) {
 }
 
 bool write_new_file(const Path& path, std::string_view bytes) {
-  std::error_code ignored;
-  if (filesystem::exists(filesystem::symlink_status(path, ignored))) return false;
+  if (is_taken(path)) return false;
   // A process killed while it writes leaves only the working file, never a part under the name. That is hidden, and
   // short, as the name may be as long as a name can be.
   PendingFile file(path.parent_path() / fmt::format(".{}.part", random_token()));
@@ -172,7 +181,11 @@ bool PendingFile::commit_unless_taken(const Path& final_path) {
   flush();
   if (renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, final_path.c_str(), RENAME_NOREPLACE) != 0) {
     if (errno == EEXIST) return false;
-    throw SystemError();
+    // Many file systems in user space cannot rename without replacing. There the name is looked at first, which only
+    // a writer of the same name at the same moment could outrun.
+    if (errno != EINVAL) throw SystemError();
+    if (is_taken(final_path)) return false;
+    rename_path(path_, final_path);
   }
   committed_ = true;
   return true;
