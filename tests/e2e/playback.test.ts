@@ -1,8 +1,8 @@
 import { expect } from "vitest";
-import { cueSeconds, servePodcast } from "./services/podcast";
+import { cueSeconds, type EpisodePlan, servePodcast } from "./services/podcast";
 import { serveEmbeddedPlayer, serveVideo } from "./services/youtube";
 import type { AppWindow } from "./support/appWindow";
-import { test } from "./support/fixtures";
+import { type Fixtures, test } from "./support/fixtures";
 import { prepareLibrary } from "./support/library";
 import { waitFor } from "./support/wait";
 
@@ -28,6 +28,19 @@ async function pastTheMiddle(app: AppWindow, selector: string) {
   await app.click(".seek-bar");
   await playing(app, selector, duration / 2 + 1);
   return duration;
+}
+
+/** Opens the window on a channel whose videos are those of `serveVideo`, played by the stand-in embedded player. */
+async function openChannel(
+  { home, outside, openWindow }: Pick<Fixtures, "home" | "outside" | "openWindow">,
+  episodes: EpisodePlan[],
+  player: Parameters<typeof serveEmbeddedPlayer>[2],
+) {
+  serveVideo(home, outside);
+  await prepareLibrary(home, outside, [servePodcast(outside, { title: "Television", episodes })]);
+  const app = await openWindow();
+  await serveEmbeddedPlayer(app, outside, player);
+  return app;
 }
 
 const progressOf = async (app: AppWindow, title: string) =>
@@ -269,17 +282,14 @@ test("after a failed load every press of play tries again, and once the audio is
 });
 
 test("a streamed video skipped past its end ends too, and the queue goes on", async ({ home, outside, openWindow }) => {
-  serveVideo(home, outside);
-  const feed = servePodcast(outside, {
-    title: "Television",
-    episodes: [
+  const app = await openChannel(
+    { home, outside, openWindow },
+    [
       { title: "Refused", videoId: "refused0000", seconds: 60 },
       { title: "After", seconds: 20 },
     ],
-  });
-  await prepareLibrary(home, outside, [feed]);
-  const app = await openWindow();
-  await serveEmbeddedPlayer(app, outside, { refused: ["refused0000"] });
+    { refused: ["refused0000"] },
+  );
   await app.click(".sidebar-show");
   await app.click(".show-header button", "播放全部");
   const length = await pastTheMiddle(app, ".docked video.video-picture");
@@ -294,17 +304,14 @@ test("a video plays embedded, floats, fills the screen, and falls back to the di
   outside,
   openWindow,
 }) => {
-  serveVideo(home, outside);
-  const feed = servePodcast(outside, {
-    title: "Television",
-    episodes: [
+  const app = await openChannel(
+    { home, outside, openWindow },
+    [
       { title: "Allowed", videoId: "allowed0000", seconds: 60 },
       { title: "Refused", videoId: "refused0000", seconds: 60 },
     ],
-  });
-  await prepareLibrary(home, outside, [feed]);
-  const app = await openWindow();
-  await serveEmbeddedPlayer(app, outside, { refused: ["refused0000"] });
+    { refused: ["refused0000"] },
+  );
 
   await app.click(".episode-card-body", "Allowed");
   await app.click(".ep-play");
@@ -346,14 +353,13 @@ test("a video whose embedded player never gets ready plays in the direct player"
   outside,
   openWindow,
 }) => {
-  serveVideo(home, outside);
-  const feed = servePodcast(outside, {
-    title: "Television",
-    episodes: [{ title: "Silent", videoId: "silent00000", seconds: 60 }],
-  });
-  await prepareLibrary(home, outside, [feed]);
-  const app = await openWindow();
-  await serveEmbeddedPlayer(app, outside, { silent: ["silent00000"] });
+  const app = await openChannel(
+    { home, outside, openWindow },
+    [{ title: "Silent", videoId: "silent00000", seconds: 60 }],
+    {
+      silent: ["silent00000"],
+    },
+  );
   await app.click(".episode-card-body", "Silent");
   await app.click(".ep-play");
   await playing(app, ".docked video.video-picture", 0.2);

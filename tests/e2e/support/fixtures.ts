@@ -5,7 +5,7 @@ import { Harness } from "./harness";
 import { Home } from "./home";
 import { StandIn } from "./standIn";
 
-interface Fixtures {
+export interface Fixtures {
   home: Home;
   outside: StandIn;
   /** Starts the harness on `home` and `outside`, with further options. */
